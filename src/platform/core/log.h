@@ -43,7 +43,10 @@ public:
     bool Contains(std::string_view fragment) const;
     // Lines written since the last call, then forgets them (the scenario `print log`).
     std::vector<LogLine> TakeNew();
-    void Clear() { lines_.clear(); next_ = 0; }
+    void Clear() {
+        lines_.clear();
+        next_ = 0;
+    }
 
 private:
     friend class Log;
