@@ -114,6 +114,13 @@ TEST(SingleInstance, ALaterCopyRemovesItself) {
     EXPECT_FALSE(copy.registered);
     EXPECT_TRUE(second.IsDestroyed());
     EXPECT_EQ(Counter::instance.Get(), &original);
+
+    // The rest of the duplicate's components arrive dead and never run.
+    std::vector<std::string> journal;
+    auto& late = second.AddComponent<test::Recorder>(journal, "late");
+    EXPECT_TRUE(late.IsDestroyed());
+    StepFrames(engine, 2);
+    EXPECT_TRUE(journal.empty());
 }
 
 }  // namespace

@@ -164,6 +164,14 @@ Vec3 Object::WorldScale() const {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    if (IsDestroyed()) {
+        // An object that destroyed itself while being built (a duplicate single instance)
+        // takes no more components: they are dead on arrival and run no hooks.
+        c.lifetime_.End();
+        c.routineOwner_.End();
+        components_.push_back(std::move(component));
+        return;
+    }
     components_.push_back(std::move(component));
     engine_->RegisterComponent(c);
     c.OnCreate();
