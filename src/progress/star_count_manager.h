@@ -1,0 +1,24 @@
+#pragma once
+// The total of stars earned over every level. One instance per run, kept across scenes;
+// every change is written to "total_star_count". Only saving a level result raises it.
+
+#include "platform/core/instance.h"
+
+namespace qb {
+
+class StarCountManager : public Component {
+public:
+    static StarCountManager* instance() { return slot_.Peek(); }
+
+    int StarCount() const { return _starCount; }
+    void SetStarCount(int stars);
+
+protected:
+    void OnCreate() override;
+
+private:
+    static InstanceSlot<StarCountManager> slot_;
+    int _starCount = 0;
+};
+
+}  // namespace qb
