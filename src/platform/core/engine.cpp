@@ -193,6 +193,7 @@ void Engine::Step(float deltaSeconds) {
     time_.unscaledTime += deltaSeconds;
     time_.time += time_.deltaTime;
     time_.frameCount += 1;
+    for (const auto& hook : frameStartHooks_) hook();
 
     RunStartsAndUpdates();
     tweens_.Advance();

@@ -3,7 +3,7 @@
 //
 // One frame (Step):
 //   1. input is gathered (Input::BeginFrame)
-//   2. time advances
+//   2. time advances, and the frame-start hooks run (outside services' messages)
 //   3. components not yet started run Start(), then every live component runs Update(),
 //      both in creation order (components created during this phase wait for the next frame)
 //   4. tweens advance and fire their completions
@@ -121,6 +121,9 @@ public:
     void Step(float deltaSeconds);
     // The application lost (true) or regained (false) the foreground.
     void SetApplicationPaused(bool paused);
+    // Runs at the start of every frame, after input and time and before any Update: where
+    // messages from outside services are delivered, between frames, on the main thread.
+    void AddFrameStartHook(std::function<void()> hook) { frameStartHooks_.push_back(std::move(hook)); }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -168,6 +171,7 @@ private:
     std::shared_ptr<SceneLoad> backgroundLoad_;
 
     std::map<std::type_index, void*> services_;
+    std::vector<std::function<void()>> frameStartHooks_;
     Engine* previous_ = nullptr;
 };
 
