@@ -34,7 +34,7 @@ monster_sheet() {  # folder size sheet
         args+=(-label "$v" "$tmp/monster_$v.png")
     done
     args+=(-label "brick" "$tmp/brick.png")
-    montage "${args[@]}" -tile 6x -geometry +10+10 -pointsize 22 -background "#FFF6E8" "$sheet"
+    montage "${args[@]}" -tile 6x -geometry +10+10 -pointsize 22 -background "#FFF6E8" -depth 8 "$sheet"
 }
 
 plain_sheet() {  # size sheet files...
@@ -47,7 +47,7 @@ plain_sheet() {  # size sheet files...
         local n; n="$(basename "$f" .svg)"
         args+=(-label "$n" "$tmp/$n.png")
     done
-    montage "${args[@]}" -tile 8x -geometry +8+8 -pointsize 16 -background "#7FB2D8" "$sheet"
+    montage "${args[@]}" -tile 8x -geometry +8+8 -pointsize 16 -background "#7FB2D8" -depth 8 "$sheet"
 }
 
 mkdir -p "$OUT"

@@ -250,6 +250,11 @@ def icon_vibrate(s):
             s.path(d, stroke=WHITE, sw=8)
 
 
+def icon_vibrate_off(s):
+    icon_vibrate(s)
+    no_mark(s)
+
+
 def icon_check(s):
     d = "M36 136 L100 198 L222 62"
     with s.group("translate(0 8)"):
@@ -340,7 +345,7 @@ ICONS = {
     "icon_trash": icon_trash, "icon_shuffle": icon_shuffle, "icon_brick_break": icon_brick_break,
     "icon_skip": icon_skip, "icon_lock": icon_lock, "icon_close": icon_close, "icon_sound_on": icon_sound_on,
     "icon_sound_off": icon_sound_off, "icon_music_on": icon_music_on, "icon_music_off": icon_music_off,
-    "icon_vibrate": icon_vibrate, "icon_check": icon_check,
+    "icon_vibrate": icon_vibrate, "icon_vibrate_off": icon_vibrate_off, "icon_check": icon_check,
 }
 
 
