@@ -52,11 +52,15 @@ bool IsValidUtf8(std::string_view text) {
 }  // namespace
 
 void Cursor::Fail(const std::string& message) {
+    FailAt(offset_, message);
+}
+
+void Cursor::FailAt(size_t offset, const std::string& message) {
     if (failed_) {
         return;
     }
     failed_ = true;
-    error_ = "offset " + std::to_string(offset_) + ": " + message;
+    error_ = "offset " + std::to_string(offset) + ": " + message;
 }
 
 bool Cursor::Need(size_t count, const char* what) {

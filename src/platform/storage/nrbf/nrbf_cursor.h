@@ -24,6 +24,8 @@ public:
 
     // Keeps the first failure only; the message is prefixed with the current offset.
     void Fail(const std::string& message);
+    // The same, naming an earlier offset (the start of the record at fault).
+    void FailAt(size_t offset, const std::string& message);
 
     uint8_t Byte();
     int32_t Int32();

@@ -117,10 +117,12 @@ private:
 
     void Leave() { path_.pop_back(); }
 
-    bool CountValue() {
-        if (++built_ > limits_.maxValues) {
-            return Fail("the object graph unfolds into more than " + std::to_string(limits_.maxValues) +
-                        " values");
+    // Adds to the rough size of the tree being built; shared objects are built, and counted, each time.
+    bool CountBytes(size_t bytes) {
+        built_ += bytes;
+        if (built_ > limits_.maxTreeBytes) {
+            return Fail("the object graph unfolds into more than " + std::to_string(limits_.maxTreeBytes) +
+                        " bytes of values (through shared references)");
         }
         return true;
     }
@@ -138,7 +140,7 @@ private:
         NrbfObject object(info.name, LibraryName(info.system, info.libraryId));
         for (size_t i = 0; i < info.members.size(); ++i) {
             const MemberInfo& member = info.members[i];
-            if (!CountValue()) {
+            if (!CountBytes(sizeof(NrbfMember) + member.name.size())) {
                 return std::nullopt;
             }
             std::optional<NrbfValue> value =
@@ -187,10 +189,16 @@ private:
                 if (record->kind != RawRecord::Kind::String) {
                     return Mismatch(what, "a string", raw.int32, *record);
                 }
+                if (!CountBytes(record->text.size())) {
+                    return std::nullopt;
+                }
                 return NrbfValue::String(record->text);
             case BinaryType::PrimitiveArray:
                 if (record->kind != RawRecord::Kind::Int32Array) {
                     return Mismatch(what, "an Int32 array", raw.int32, *record);
+                }
+                if (!CountBytes(record->int32s.size() * sizeof(int32_t))) {
+                    return std::nullopt;
                 }
                 return NrbfValue::Int32Array(record->int32s);
             case BinaryType::Class:
@@ -204,7 +212,7 @@ private:
             default:
                 break;
         }
-        Fail(what + " is a " + std::string(BinaryTypeName(static_cast<uint8_t>(member.type))) +
+        Fail(what + " has member type " + std::string(BinaryTypeName(static_cast<uint8_t>(member.type))) +
              ", which is only read as the items of a list");
         return std::nullopt;
     }
@@ -307,7 +315,7 @@ private:
     }
 
     std::optional<NrbfObject> ResolveListItem(const RawValue& raw, size_t depth, const std::string& what) {
-        if (!CountValue()) {
+        if (!CountBytes(sizeof(NrbfObject))) {
             return std::nullopt;
         }
         if (raw.kind == RawValue::Kind::Null) {

@@ -17,7 +17,7 @@
 // record, a null list item, bytes after MessageEnd, and anything past the limits below.
 //
 // Shared references (one object referred to twice) are read as two equal copies; the
-// expansion counts against maxValues so a small file cannot unfold into a huge tree.
+// expansion counts against maxTreeBytes so a small file cannot unfold into a huge tree.
 // Never throws; never reads outside `bytes`.
 
 #include <cstddef>
@@ -30,11 +30,12 @@
 namespace qb {
 
 struct NrbfLimits {
-    size_t maxDepth = 64;             // nesting of records and of objects below the root
+    size_t maxDepth = 64;             // nesting of records, and of objects below the root
     size_t maxRecords = 100000;       // records in the stream
     size_t maxStringBytes = 1 << 20;  // any one string, names included
     size_t maxArrayLength = 1 << 20;  // elements of any one array
-    size_t maxValues = 1 << 21;       // members and elements read, and values built, in all
+    size_t maxValues = 1 << 20;       // member values and array elements in the stream, in all
+    size_t maxTreeBytes = 32 << 20;   // rough memory of the tree built (shared parts count each time)
 };
 
 struct NrbfReadResult {

@@ -48,8 +48,9 @@ private:
             return false;
         }
         if (type != static_cast<uint8_t>(RecordType::SerializedStreamHeader)) {
-            return Fail("not an NRBF stream: it starts with record type " + RecordTypeText(type) +
-                        " instead of the header");
+            cursor_.FailAt(0, "not an NRBF stream: it starts with record type " + RecordTypeText(type) +
+                                  " instead of the header");
+            return false;
         }
         graph_.rootId = cursor_.Int32();
         cursor_.Int32();  // header id: no header objects are read
@@ -202,11 +203,14 @@ private:
             default:
                 break;
         }
+        const size_t start = cursor_.Offset() - 1;
         if (type > static_cast<uint8_t>(RecordType::ArraySingleString) || type == 0 ||
             type == static_cast<uint8_t>(RecordType::MessageEnd)) {
-            return Fail("unexpected record type " + RecordTypeText(type));
+            cursor_.FailAt(start, "unexpected record type " + RecordTypeText(type));
+        } else {
+            cursor_.FailAt(start, "record type " + RecordTypeText(type) + " is not supported here");
         }
-        return Fail("record type " + RecordTypeText(type) + " is not supported here");
+        return false;
     }
 
     bool ParsePrimitive(uint8_t primitive, const std::string& what, RawValue& out) {

@@ -1,0 +1,18 @@
+# Runs PROGRAM with the optional ARG and checks its exit code is EXIT_CODE and that standard
+# error is exactly one line matching STDERR_REGEX. Used as `cmake -D... -P expect_exit.cmake`.
+if(DEFINED ARG)
+  execute_process(COMMAND ${PROGRAM} ${ARG} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+else()
+  execute_process(COMMAND ${PROGRAM} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
+if(NOT code STREQUAL "${EXIT_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\nstdout: ${out}\nstderr: ${err}")
+endif()
+string(REGEX MATCHALL "\n" newlines "${err}")
+list(LENGTH newlines lines)
+if(NOT lines EQUAL 1)
+  message(FATAL_ERROR "expected one line on stderr, got ${lines}: ${err}")
+endif()
+if(NOT err MATCHES "${STDERR_REGEX}")
+  message(FATAL_ERROR "stderr does not match '${STDERR_REGEX}': ${err}")
+endif()
