@@ -1,0 +1,178 @@
+#include "level_simulation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "greedy_bot.h"
+#include "level_faults.h"
+
+namespace qb {
+
+namespace {
+
+constexpr int32_t kStartingSixtyFour = 64;
+constexpr int32_t kStartSpawns = 2;
+constexpr std::array<Direction, kDirectionCount> kAllDirections = {Direction::RIGHT, Direction::DOWN,
+                                                                   Direction::LEFT, Direction::UP};
+
+}  // namespace
+
+bool AnyMoveChangesBoard(const Cells& cells) {
+    for (const Direction dir : kAllDirections) {
+        if (PlanMove(cells, dir).Moved()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+LevelGame::LevelGame(const LevelDefinition& definition, FastRandom& random)
+    : definition_(definition), random_(random) {
+    for (int32_t x = 0; x < kLevelColumns; ++x) {
+        for (int32_t y = 0; y < kLevelCellsPerColumn; ++y) {
+            if (definition.columns[static_cast<size_t>(x)][static_cast<size_t>(y)] == kBrickCode) {
+                cells_.SetValue({x, y}, kBrick);
+            }
+        }
+    }
+    for (int32_t slot = 0; slot < kGoalSlotCount; ++slot) {
+        goals_.monsterTypes[static_cast<size_t>(slot)] = definition.monsterTypes[static_cast<size_t>(slot)];
+        goals_.monsterCount[static_cast<size_t>(slot)] = definition.monsterCount[static_cast<size_t>(slot)];
+    }
+    if (definition.level == kLevelWithStartingSixtyFours) {
+        PlaceAtRandomEmptyCell(kStartingSixtyFour);
+        PlaceAtRandomEmptyCell(kStartingSixtyFour);
+    }
+    for (int32_t i = 0; i < kStartSpawns && status_ == GameStatus::Playing; ++i) {
+        SpawnRandom();
+    }
+    if (status_ == GameStatus::Playing) {
+        UpdateStatus();
+    }
+}
+
+bool LevelGame::Play(Direction dir) {
+    if (status_ != GameStatus::Playing) {
+        return false;
+    }
+    const MoveResult move = PlanMove(cells_, dir);
+    if (!move.Moved()) {
+        return false;
+    }
+    cells_ = move.after;
+    ++moves_;
+
+    // Goals are counted as the merges happen; the flights end afterwards, in the same order.
+    std::array<GridPoint, kMaxMoveSteps> flights;
+    int32_t flightCount = 0;
+    for (const MoveStep& step : move.Steps()) {
+        if (step.combine && CountGoalMerge(goals_, step.value).has_value()) {
+            flights[static_cast<size_t>(flightCount++)] = step.to;
+        }
+    }
+    for (int32_t i = 0; i < flightCount && status_ == GameStatus::Playing; ++i) {
+        cells_.SetValue(flights[static_cast<size_t>(i)], kEmpty);
+        SpawnRandom();
+    }
+    cells_.combined = {};
+    if (status_ == GameStatus::Playing) {
+        SpawnRandom();
+    }
+    if (status_ == GameStatus::Playing) {
+        UpdateStatus();
+    }
+    return true;
+}
+
+void LevelGame::SpawnRandom() {
+    const auto& spawns = definition_.initialMonsters;
+    // Cell first, then value: the board picks the cell and then the tile draws its value; the
+    // order of draws only matters for reproducing a game, not for the odds.
+    std::array<int32_t, kCellCount> empty;
+    int32_t emptyCount = 0;
+    for (int32_t i = 0; i < kCellCount; ++i) {
+        if (cells_.value[static_cast<size_t>(i)] == kEmpty) {
+            empty[static_cast<size_t>(emptyCount++)] = i;
+        }
+    }
+    if (emptyCount == 0) {
+        if (IsGameOver(cells_)) {
+            status_ = GameStatus::Lost;
+        }
+        return;
+    }
+    const int32_t cell = empty[static_cast<size_t>(random_.Below(emptyCount))];
+    const int32_t value = spawns[static_cast<size_t>(random_.Below(static_cast<int32_t>(spawns.size())))];
+    cells_.value[static_cast<size_t>(cell)] = value;
+}
+
+void LevelGame::PlaceAtRandomEmptyCell(int32_t value) {
+    std::array<int32_t, kCellCount> empty;
+    int32_t emptyCount = 0;
+    for (int32_t i = 0; i < kCellCount; ++i) {
+        if (cells_.value[static_cast<size_t>(i)] == kEmpty) {
+            empty[static_cast<size_t>(emptyCount++)] = i;
+        }
+    }
+    if (emptyCount > 0) {
+        cells_.value[static_cast<size_t>(empty[static_cast<size_t>(random_.Below(emptyCount))])] = value;
+    }
+}
+
+void LevelGame::UpdateStatus() {
+    if (goals_.AllMet()) {
+        status_ = GameStatus::Won;
+    } else if (IsGameOver(cells_)) {
+        status_ = GameStatus::Lost;
+    } else if (!AnyMoveChangesBoard(cells_)) {
+        status_ = GameStatus::Stuck;
+    }
+}
+
+std::optional<double> LevelStats::MovesPerWin() const {
+    if (wins == 0) {
+        return std::nullopt;
+    }
+    return static_cast<double>(movesPlayed) / wins;
+}
+
+LevelStats PlayLevel(const LevelDefinition& definition, int32_t games, uint64_t seed) {
+    FastRandom random(seed * 1000003ull + static_cast<uint64_t>(static_cast<uint32_t>(definition.level)));
+    LevelStats stats;
+    std::vector<int32_t> movesToWin;
+    movesToWin.reserve(static_cast<size_t>(std::max(games, 0)));
+    for (int32_t g = 0; g < games; ++g) {
+        LevelGame game(definition, random);
+        while (game.Status() == GameStatus::Playing && game.MovesPlayed() < kMaxMovesPerGame) {
+            const std::optional<Direction> dir = ChooseGreedyMove(game.Board(), game.Goals());
+            if (!dir || !game.Play(*dir)) {
+                break;  // cannot happen while Playing: the status says some move changes the board
+            }
+        }
+        ++stats.games;
+        stats.movesPlayed += game.MovesPlayed();
+        switch (game.Status()) {
+            case GameStatus::Won:
+                ++stats.wins;
+                movesToWin.push_back(game.MovesPlayed());
+                break;
+            case GameStatus::Stuck:
+                ++stats.stuckGames;
+                break;
+            case GameStatus::Playing:
+                ++stats.unfinishedGames;
+                break;
+            case GameStatus::Lost:
+                break;
+        }
+    }
+    if (!movesToWin.empty()) {
+        const size_t middle = movesToWin.size() / 2;
+        std::nth_element(movesToWin.begin(), movesToWin.begin() + static_cast<std::ptrdiff_t>(middle),
+                         movesToWin.end());
+        stats.medianMovesToWin = movesToWin[middle];
+    }
+    return stats;
+}
+
+}  // namespace qb
