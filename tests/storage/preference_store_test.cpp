@@ -27,6 +27,11 @@ const StoreKind kStoreKinds[] = {
      }},
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
 class PreferenceStoreContract : public testing::TestWithParam<StoreKind> {
 protected:
     void SetUp() override {

@@ -136,6 +136,48 @@ TEST_F(SqlitePreferenceStoreTest, SingleWriteBeforeSigkillIsKept) {
     EXPECT_EQ(store.GetInt("total_star_count"), 42);
 }
 
+// A process that dies inside a big rollback-journal transaction leaves a hot journal and a
+// half-written file. Opening must replay the journal (not call the file damaged) and show
+// the state before that transaction.
+TEST_F(SqlitePreferenceStoreTest, HotJournalFromAnInterruptedTransactionIsReplayed) {
+    {
+        SqlitePreferenceStore store(File());
+        store.SetInt("remaining_coins", 1400);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(File().c_str(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN;", nullptr, nullptr,
+                     nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES (?1, ?2)", -1, &insert, nullptr);
+        for (int i = 0; i < 2000; ++i) {
+            const std::string key = "bulk" + std::to_string(i);
+            sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, std::string(300, 'x').c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "UPDATE prefs SET value = 0 WHERE key = 'remaining_coins'", nullptr, nullptr,
+                     nullptr);
+        ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(std::filesystem::exists(File().string() + "-journal"));
+
+    LogCapture log;
+    SqlitePreferenceStore store(File());
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetInt("remaining_coins"), 1400);
+    EXPECT_FALSE(store.HasKey("bulk0"));
+    EXPECT_EQ(ErrorCount(log), 0u);
+}
+
 TEST_F(SqlitePreferenceStoreTest, EmptyFileIsTreatedAsANewStore) {
     test::WriteFile(File(), "");
     LogCapture log;
@@ -201,6 +243,10 @@ const DamageCase kDamageCases[] = {
          RunSql(file, "PRAGMA journal_mode = DELETE; PRAGMA user_version = 2;");
      }},
 };
+
+void PrintTo(const DamageCase& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 class DamagedStoreTest : public SqlitePreferenceStoreTest, public testing::WithParamInterface<DamageCase> {};
 
