@@ -1,6 +1,5 @@
 #include "level_faults.h"
 
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -58,10 +57,11 @@ void CheckSpawns(const LevelDefinition& definition, FaultCollector& faults) {
 }
 
 void CheckGoals(const LevelDefinition& definition, FaultCollector& faults) {
-    int32_t smallestSpawn = kLargestMonsterValue;
+    // With no valid spawn at all, CheckSpawns has said so; the goals are not judged by it.
+    int32_t smallestSpawn = 0;
     for (const int32_t value : definition.initialMonsters) {
-        if (IsMonsterValue(value)) {
-            smallestSpawn = std::min(smallestSpawn, value);
+        if (IsMonsterValue(value) && (smallestSpawn == 0 || value < smallestSpawn)) {
+            smallestSpawn = value;
         }
     }
     const int32_t smallestMerge = smallestSpawn * 2;
@@ -96,7 +96,7 @@ void CheckGoals(const LevelDefinition& definition, FaultCollector& faults) {
             faults.Add(name + " is in use after unused slot " + std::to_string(firstUnusedSlot) +
                        "; slots in use must come first");
         }
-        if (type < smallestMerge) {
+        if (smallestSpawn > 0 && type < smallestMerge) {
             faults.Add(name + " asks for " + std::to_string(type) + "s, but the smallest merge makes " +
                        std::to_string(smallestMerge) + " (two of the smallest spawn, " +
                        std::to_string(smallestSpawn) + ")");

@@ -35,10 +35,7 @@ LevelGame::LevelGame(const LevelDefinition& definition, FastRandom& random)
             }
         }
     }
-    for (int32_t slot = 0; slot < kGoalSlotCount; ++slot) {
-        goals_.monsterTypes[static_cast<size_t>(slot)] = definition.monsterTypes[static_cast<size_t>(slot)];
-        goals_.monsterCount[static_cast<size_t>(slot)] = definition.monsterCount[static_cast<size_t>(slot)];
-    }
+    CopyGoals();
     if (definition.level == kLevelWithStartingSixtyFours) {
         PlaceAtRandomEmptyCell(kStartingSixtyFour);
         PlaceAtRandomEmptyCell(kStartingSixtyFour);
@@ -48,6 +45,20 @@ LevelGame::LevelGame(const LevelDefinition& definition, FastRandom& random)
     }
     if (status_ == GameStatus::Playing) {
         UpdateStatus();
+    }
+}
+
+LevelGame::LevelGame(const LevelDefinition& definition, FastRandom& random, const Cells& board)
+    : definition_(definition), random_(random), cells_(board) {
+    cells_.combined = {};
+    CopyGoals();
+    UpdateStatus();
+}
+
+void LevelGame::CopyGoals() {
+    for (int32_t slot = 0; slot < kGoalSlotCount; ++slot) {
+        goals_.monsterTypes[static_cast<size_t>(slot)] = definition_.monsterTypes[static_cast<size_t>(slot)];
+        goals_.monsterCount[static_cast<size_t>(slot)] = definition_.monsterCount[static_cast<size_t>(slot)];
     }
 }
 

@@ -41,6 +41,9 @@ class LevelGame {
 public:
     // The definition must be one that ReadLevelFile and FindLevelFaults accepted.
     LevelGame(const LevelDefinition& definition, FastRandom& random);
+    // A game that goes on from `board` (bricks and monsters as given, no start spawns); the
+    // definition supplies the goals and the spawn values. For tests and puzzles.
+    LevelGame(const LevelDefinition& definition, FastRandom& random, const Cells& board);
 
     GameStatus Status() const { return status_; }
     const Cells& Board() const { return cells_; }
@@ -54,6 +57,7 @@ private:
     void SpawnRandom();
     void PlaceAtRandomEmptyCell(int32_t value);
     void UpdateStatus();
+    void CopyGoals();
 
     const LevelDefinition& definition_;
     FastRandom& random_;
