@@ -190,8 +190,13 @@ Inspection Inspect(sqlite3* db) {
 
 // SQLite URI file names need '%', '?' and '#' (and anything unusual) escaped.
 std::string FileUri(const std::filesystem::path& path, bool immutable) {
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        absolute = path;
+    }
     std::string uri = "file:";
-    for (const char c : std::filesystem::absolute(path).string()) {
+    for (const char c : absolute.string()) {
         const auto byte = static_cast<unsigned char>(c);
         const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                            (byte >= '0' && byte <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
@@ -241,8 +246,10 @@ std::string Quoted(std::string_view key) {
 
 class SqlitePreferenceStore::Database {
 public:
-    // Empty on success; else the reason (and `*damaged` tells whether the file itself is bad).
-    std::string Open(const std::filesystem::path& file, bool mustInspect, bool* damaged) {
+    // Opens for writing. `checked` is what the read-only look found (Healthy or Fresh), or
+    // nothing when the file must be checked on this connection first. Empty on success, else
+    // the reason (and `*damaged` tells whether the file itself is bad).
+    std::string Open(const std::filesystem::path& file, std::optional<Verdict> checked, bool* damaged) {
         *damaged = false;
         std::string failure = connection_.Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!failure.empty()) {
@@ -250,26 +257,29 @@ public:
         }
         sqlite3* db = connection_.Get();
         sqlite3_busy_timeout(db, 2000);
-        if (mustInspect) {
-            // Only after a crash: SQLite has just replayed its journal or log; check the result.
+        if (!checked) {
+            // Only after a crash: SQLite has just replayed its journal; check the result.
             const Inspection inspection = Inspect(db);
             if (inspection.verdict == Verdict::Damaged || inspection.verdict == Verdict::Unreadable) {
                 *damaged = inspection.verdict == Verdict::Damaged;
                 connection_.Close();
                 return inspection.reason;
             }
+            checked = inspection.verdict;
         }
         // One fsync per commit, and readers never wait for a writer.
         if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL")) {
             return connection_.Error();
         }
-        if (!Exec("BEGIN IMMEDIATE")) {
-            return connection_.Error();
-        }
-        if (!Exec(kCreateSchema) || !Exec("COMMIT")) {
-            std::string why = connection_.Error();
-            Exec("ROLLBACK");
-            return why;
+        if (*checked == Verdict::Fresh) {
+            if (!Exec("BEGIN IMMEDIATE")) {
+                return connection_.Error();
+            }
+            if (!Exec(kCreateSchema) || !Exec("COMMIT")) {
+                std::string why = connection_.Error();
+                Exec("ROLLBACK");
+                return why;
+            }
         }
         const bool prepared =
             select_.Prepare(db, "SELECT value FROM prefs WHERE key = ?1") == SQLITE_OK &&
@@ -367,7 +377,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_
     const bool existed = Exists(file_);
     const bool companions = existed && HasCompanionFiles(file_);
 
-    bool mustInspectAfterOpening = false;
+    std::optional<Verdict> checked = Verdict::Fresh;  // no file yet
     if (existed) {
         const Inspection inspection = InspectReadOnly(file_, companions);
         if (inspection.verdict == Verdict::Damaged) {
@@ -383,13 +393,15 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_
             }
             // A crash left a journal that a read-only connection may not replay: let the
             // writing connection recover it, then check again before anything is written.
-            mustInspectAfterOpening = true;
+            checked.reset();
+        } else {
+            checked = inspection.verdict;
         }
     }
 
     auto database = std::make_unique<Database>();
     bool damaged = false;
-    const std::string failure = database->Open(file_, mustInspectAfterOpening, &damaged);
+    const std::string failure = database->Open(file_, checked, &damaged);
     if (!failure.empty()) {
         Log::Error("Preferences file " + name + (damaged ? " is damaged (" : " cannot be opened (") +
                    failure + "); using defaults for this run" +
