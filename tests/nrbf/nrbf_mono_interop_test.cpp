@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,11 @@ struct InteropCase {
     NrbfObject record;
     std::string line;  // the record as both sides describe it
 };
+
+// Test names show the case name, not the bytes of the parameter.
+void PrintTo(const InteropCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::vector<InteropCase> Cases() {
     using test::BoardSnapshot;

@@ -1,5 +1,6 @@
 #include "platform/storage/nrbf/nrbf_value.h"
 
+#include <cstring>
 #include <utility>
 
 namespace qb {
@@ -16,6 +17,12 @@ int32_t GrownListCapacity(size_t count) {
         capacity *= 2;
     }
     return static_cast<int32_t>(capacity);
+}
+
+uint32_t FloatBits(float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 const std::string kEmptyText;
@@ -158,9 +165,10 @@ NrbfValue& NrbfValue::SetListVersion(int32_t version) {
 
 bool NrbfValue::operator==(const NrbfValue& other) const {
     return kind_ == other.kind_ && null_ == other.null_ && int32_ == other.int32_ &&
-           single_ == other.single_ && boolean_ == other.boolean_ && listCapacity_ == other.listCapacity_ &&
-           listVersion_ == other.listVersion_ && text_ == other.text_ && className_ == other.className_ &&
-           library_ == other.library_ && int32s_ == other.int32s_ && objects_ == other.objects_;
+           FloatBits(single_) == FloatBits(other.single_) && boolean_ == other.boolean_ &&
+           listCapacity_ == other.listCapacity_ && listVersion_ == other.listVersion_ &&
+           text_ == other.text_ && className_ == other.className_ && library_ == other.library_ &&
+           int32s_ == other.int32s_ && objects_ == other.objects_;
 }
 
 NrbfObject::NrbfObject(std::string className, std::string library)

@@ -80,7 +80,8 @@ public:
     NrbfValue& SetListCapacity(int32_t capacity);
     NrbfValue& SetListVersion(int32_t version);
 
-    // Same kind, declared type, nullness and contents (floats compare as floats).
+    // Same kind, declared type, nullness and contents; floats compare by their bits, so a
+    // NaN equals itself and -0 differs from 0, as a round trip through a file needs.
     bool operator==(const NrbfValue& other) const;
 
 private:
