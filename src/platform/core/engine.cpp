@@ -190,8 +190,10 @@ void Engine::Step(float deltaSeconds) {
 
     time_.unscaledDeltaTime = deltaSeconds;
     time_.deltaTime = deltaSeconds * time_.timeScale;
-    time_.unscaledTime += deltaSeconds;
-    time_.time += time_.deltaTime;
+    unscaledSeconds_ += deltaSeconds;
+    scaledSeconds_ += time_.deltaTime;
+    time_.unscaledTime = static_cast<float>(unscaledSeconds_);
+    time_.time = static_cast<float>(scaledSeconds_);
     time_.frameCount += 1;
     for (const auto& hook : frameStartHooks_) hook();
 

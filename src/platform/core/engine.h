@@ -173,6 +173,10 @@ private:
     std::map<std::type_index, void*> services_;
     std::vector<std::function<void()>> frameStartHooks_;
     Engine* previous_ = nullptr;
+    // Time since start is summed in double, so thousands of 1/60 s frames add up exactly
+    // enough that a 1.5 s gesture measures 1.5 s.
+    double scaledSeconds_ = 0;
+    double unscaledSeconds_ = 0;
 };
 
 }  // namespace qb
