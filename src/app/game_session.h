@@ -3,27 +3,64 @@
 // data directory, the outside services, audio, resources and, when asked, a renderer.
 //
 // The window, the headless runs and the scenario runner all play through a GameSession, so
-// they run the same game; they differ only in where frames are drawn and how time passes.
+// they run the same game; they differ only in where frames are drawn, where input comes from
+// and how time passes. Under it is the same HeadlessWorld the game tests use.
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/options.h"
-#include "platform/core/engine.h"
-#include "platform/core/log.h"
-#include "platform/services/recording/recording_services.h"
-#include "platform/storage/preference_store.h"
+#include "platform/headless/headless_world.h"
 #include "platform/storage/text_resources.h"
 
 namespace qb {
 
 class RenderDevice;
 class AudioDevice;
+class SdlRenderDevice;
 
 class GameSession {
 public:
     enum class Drawing { None, Offscreen };
+
+    GameSession(const AppOptions& options, Drawing drawing);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Empty when the session is ready; else why it could not start (exit 2).
+    const std::string& error() const { return error_; }
+
+    HeadlessWorld& world() { return *world_; }
+    Engine& engine() { return world_->engine(); }
+    PreferenceStore& prefs() { return world_->prefs(); }
+    RecordingServices& services() { return world_->services(); }
+    LogCapture& log() { return world_->log(); }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const TextResources& resources() const { return *resources_; }
+
+    // The first scene: "FirstLoading" once it exists, else the game itself.
+    std::string DefaultScene() const;
+    // One frame of 1/60 s, drawn offscreen when the session draws.
+    void Frame();
+    // Draws the current frame on the session's renderer.
+    void Draw();
+    // The current frame as PNG (drawn first when it was not); empty, or the error.
+    std::string Screenshot(const std::string& path);
+    // The window runner draws on its own renderer and plays through its own audio device.
+    void SetRenderDevice(RenderDevice* device) { renderDevice_ = device; }
+    void SetAudioDevice(AudioDevice* device);
+
+private:
+    std::string error_;
+    std::filesystem::path dataDir_;
+    std::unique_ptr<TextResources> resources_;
+    std::unique_ptr<HeadlessWorld> world_;
+    std::unique_ptr<SdlRenderDevice> offscreen_;
+    RenderDevice* renderDevice_ = nullptr;
+    bool drawnSinceStep_ = false;
+};
 
     GameSession(const AppOptions& options, Drawing drawing);
     ~GameSession();

@@ -7,7 +7,6 @@
 
 #include "app/game_session.h"
 #include "platform/storage/data_files.h"
-#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
 namespace qb {
@@ -164,12 +163,7 @@ std::string ScenarioRunner::RunLine(const std::vector<std::string>& words, const
             if (!key) return "unknown key " + words[i] + " (LEFT, RIGHT, UP, DOWN, SPACE, ESCAPE)";
             keys.push_back(*key);
         }
-        Input& input = session_.engine().input();
-        for (Key key : keys) {
-            input.QueueKeyDown(key);
-            input.QueueKeyUp(key);
-        }
-        StepFrames(1);
+        session_.world().ReleaseKeys(keys);  // one frame, in which they are all released
         return "";
     }
     if (verb == "swipe") return Swipe(words);
@@ -220,30 +214,12 @@ std::string ScenarioRunner::Swipe(const std::vector<std::string>& words) {
     }
     auto seconds = ParseSeconds(words[5]);
     if (!seconds) return "not a number of seconds: " + words[5];
-    const Vec2 from{v[0], v[1]}, to{v[2], v[3]};
-    const int frames = std::max(1, FramesFor(*seconds));
-    Input& input = session_.engine().input();
-    input.QueueTouchDown(0, from);
-    StepFrames(1);
-    for (int i = 1; i < frames; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(frames);
-        input.QueueTouchMove(0, from + (to - from) * t);
-        StepFrames(1);
-    }
-    input.QueueTouchUp(0, to);
-    StepFrames(1);
+    session_.world().Swipe({v[0], v[1]}, {v[2], v[3]}, *seconds);
     return "";
 }
 
 std::string ScenarioRunner::Tap(const std::string& name) {
-    Object* target = session_.engine().Find(name);
-    if (target == nullptr) return "no active object named " + name;
-    const Vec2 point = ScreenPointOf(*target);
-    Input& input = session_.engine().input();
-    input.QueueTouchDown(0, point);
-    StepFrames(1);
-    input.QueueTouchUp(0, point);
-    StepFrames(1);
+    if (!session_.world().Tap(name)) return "no active object named " + name;
     return "";
 }
 
