@@ -29,13 +29,16 @@ struct Options {
     uint64_t seed = 1;
     double minimumWinRate = 0.0;
     std::vector<std::string> files;
+    bool showHelp = false;
 };
+
+constexpr const char* kUsage = "usage: level-check [--games N] [--seed S] [--min-win-rate R] FILE...\n";
 
 int Usage(const std::string& why) {
     if (!why.empty()) {
         std::fprintf(stderr, "level-check: %s\n", why.c_str());
     }
-    std::fprintf(stderr, "usage: level-check [--games N] [--seed S] [--min-win-rate R] FILE...\n");
+    std::fprintf(stderr, "%s", kUsage);
     return 2;
 }
 
@@ -56,6 +59,10 @@ bool ParseFraction(const std::string& text, double& out) {
 std::string ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.showHelp = true;
+            return {};
+        }
         const bool hasValue = i + 1 < argc;
         if (arg == "--games" || arg == "--seed" || arg == "--min-win-rate") {
             if (!hasValue) {
@@ -93,6 +100,10 @@ std::string ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     const std::string error = ParseOptions(argc, argv, options);
+    if (options.showHelp) {
+        std::printf("%s", kUsage);
+        return 0;
+    }
     if (!error.empty()) {
         return Usage(error);
     }
