@@ -248,6 +248,83 @@ TEST(PlanMove, StepsReplayToTheResultOnRandomBoards) {
     }
 }
 
+// The rules written out plainly, one visit and one walk at a time, as the board describes them.
+MoveResult ReferenceMove(const Cells& before, Direction dir) {
+    std::vector<GridPoint> order;
+    if (dir == Direction::RIGHT || dir == Direction::LEFT) {
+        for (int32_t y = 0; y < kCol; ++y) {
+            for (int32_t i = 0; i < kRow - 1; ++i) {
+                order.push_back({dir == Direction::RIGHT ? kRow - 2 - i : 1 + i, y});
+            }
+        }
+    } else {
+        for (int32_t i = 0; i < kCol - 1; ++i) {
+            for (int32_t x = 0; x < kRow; ++x) {
+                order.push_back({x, dir == Direction::UP ? kCol - 2 - i : 1 + i});
+            }
+        }
+    }
+    MoveResult result;
+    result.after = before;
+    Cells& cells = result.after;
+    for (const GridPoint from : order) {
+        const std::optional<GridPoint> to = FindTarget(cells, from, dir);
+        if (!to) {
+            continue;
+        }
+        const int32_t value = cells.ValueAt(from);
+        const bool combine = cells.ValueAt(*to) != kEmpty;
+        cells.SetValue(*to, combine ? value * 2 : value);
+        cells.SetValue(from, kEmpty);
+        if (combine) {
+            cells.combined[CellIndex(*to)] = true;
+            ++result.mergeCount;
+        }
+        result.steps[result.stepCount++] = {from, *to, combine, cells.ValueAt(*to)};
+    }
+    return result;
+}
+
+// PlanMove looks lanes up in a table unless the board carries marks; both must match the plain
+// rules exactly, steps included, on boards of every kind.
+TEST(PlanMove, MatchesThePlainRulesOnRandomBoards) {
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int32_t> kind(0, 19);
+    std::uniform_int_distribution<int32_t> power(1, 5);
+    for (int32_t round = 0; round < 40000; ++round) {
+        Cells before;
+        const bool withMarks = round % 4 == 3;
+        for (int32_t index = 0; index < kCellCount; ++index) {
+            const int32_t k = kind(random);
+            int32_t& value = before.value[index];
+            value = k < 6 ? kEmpty : k < 8 ? kBrick : 1 << power(random);
+            if (k == 8) {
+                value = 1 << 30;  // too large to merge
+            }
+            before.combined[index] = withMarks && kind(random) < 3;
+        }
+        const Direction dir = kAllDirections[round % 4];
+        const MoveResult expected = ReferenceMove(before, dir);
+        const MoveResult actual = PlanMove(before, dir);
+        ASSERT_EQ(actual.after, expected.after) << "before: " << CellsToText(before) << NameOf(dir);
+        ASSERT_EQ(std::vector<MoveStep>(actual.Steps().begin(), actual.Steps().end()),
+                  std::vector<MoveStep>(expected.Steps().begin(), expected.Steps().end()))
+            << "before: " << CellsToText(before) << NameOf(dir);
+        ASSERT_EQ(actual.mergeCount, expected.mergeCount);
+    }
+}
+
+TEST(PlanMove, ReusedResultIsFullyOverwritten) {
+    MoveResult result;
+    PlanMove(CellsFromText("2 2 2 2  2 2 2 2  2 2 2 2  2 2 2 2"), Direction::LEFT, result);
+    ASSERT_EQ(result.stepCount, 12);
+    const Cells quiet = CellsFromText("2 . . .  . . . .  . . . .  . . . 4");
+    PlanMove(quiet, Direction::LEFT, result);
+    EXPECT_EQ(result.stepCount, 1);
+    EXPECT_EQ(result.mergeCount, 0);
+    EXPECT_EQ(result.after, CellsFromText("2 . . .  . . . .  . . . .  4 . . ."));
+}
+
 TEST(FindTarget, WalksLikeTheMove) {
     const Cells board = CellsFromText(
         ". . . . "

@@ -40,7 +40,9 @@
 // merges, because its double would not fit in 32 bits; IsGameOver agrees. Negative values are not expected;
 // they are treated as monsters that never merge.
 //
-// Every function here is pure, allocation-free and thread-safe.
+// Every function here is pure, allocation-free and thread-safe. PlanMove runs the rules from
+// a table of lane shapes worked out at compile time from the same rules (lane_shapes.h), and
+// walks cell by cell when merge marks are set; both give the same result.
 
 #include <array>
 #include <cstdint>
@@ -92,7 +94,10 @@ struct MoveResult {
     std::span<const MoveStep> Steps() const { return {steps.data(), static_cast<size_t>(stepCount)}; }
 };
 
-// One move in direction dir.
+// One move in direction dir. The first form overwrites every field of out that it defines
+// (steps beyond stepCount keep whatever they held), so one MoveResult can be reused; the
+// second is a convenience that builds a fresh result.
+void PlanMove(const Cells& before, Direction dir, MoveResult& out);
 MoveResult PlanMove(const Cells& before, Direction dir);
 
 // Where the monster of origin ends up when it moves in dir: an empty cell it slides to, a cell
