@@ -1,0 +1,62 @@
+#include "board/board_probe.h"
+
+#include "board/board.h"
+#include "board/node_object.h"
+#include "board/rules/monster_values.h"
+#include "platform/core/engine.h"
+
+namespace qb {
+
+Board* FindBoard(Engine& engine) {
+    if (Object* holder = engine.Find("NodeBoard")) {
+        if (Board* board = holder->GetComponent<Board>())
+            return board;
+    }
+    return engine.FindObjectOfType<Board>();
+}
+
+std::string PlaceTile(Board& board, int x, int y, int value) {
+    Node* node = board.NodeAt({x, y});
+    if (node == nullptr)
+        return "no cell (" + std::to_string(x) + ", " + std::to_string(y) + ") on the board";
+    if (node->realNodeObj)
+        return "cell (" + std::to_string(x) + ", " + std::to_string(y) + ") is taken";
+    if (value != 0 && value < kSmallestMonsterValue)
+        return "a tile holds 0 (a brick) or a monster value of 2 or more";
+    if (value == 0) {
+        board.CreateSpecificBrick(x, y);
+    } else {
+        board.CreateSpecificBlock(x, y, value);
+    }
+    if (!node->realNodeObj)
+        return "the board has no tile template";
+    return {};
+}
+
+void ClearBoard(Board& board) {
+    for (const auto& node : board.nodeData) {
+        if (node->realNodeObj)
+            board.removeSpecificNode(node.get());
+        node->value.reset();
+        node->combined = false;
+    }
+    for (const Ref<NodeObject>& leftover : board.realNodeList) {
+        if (NodeObject* tile = leftover.get())
+            board.engine().Destroy(tile->object());
+    }
+    board.realNodeList.clear();
+}
+
+bool IsSettled(const Board& board) {
+    return board.IsSettled();
+}
+
+std::string BoardPicture(const Board& board) {
+    return board.Show();
+}
+
+std::string StateName(const Board& board) {
+    return std::string(Board::StateName(board.state));
+}
+
+}  // namespace qb

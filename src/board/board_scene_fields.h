@@ -1,0 +1,65 @@
+#pragma once
+// BoardSceneFields: what the "Game" scene sets on its Board: clips, templates, containers,
+// panels, labels, stars, power-up buttons and prices.
+//
+// The board needs them while it is being created (it builds its cells and loads the level in
+// its creation step), so the scene fills one of these and hands it to the board's
+// constructor. Fields keep the names the scene data knows them by. Any of them may be left
+// empty: the board then skips what it would have done with it.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "platform/core/object.h"
+#include "platform/core/ref.h"
+
+namespace qb {
+
+class Image;
+class Text;
+class Animator;
+
+// A template object: builds a copy of itself under `parent` and returns the copy's root.
+using ObjectTemplate = std::function<Object&(Object& parent)>;
+
+struct BoardSceneFields {
+    std::string mergeSound, coinSound, flySound, gameOverSound, levelUpSound;
+
+    ObjectTemplate emptyNodeTemplate;  // a cell background
+    ObjectTemplate nodeTemplate;       // a tile; its root carries a NodeObject
+    Ref<Object> emptyNodeRect;         // holds a GridLayoutGroup
+    Ref<Object> realNodeRect;
+
+    Ref<Object> gameOverPanel, levelPanel, shopPanel, menuPanel;
+    Ref<Object> MainTutorial, TrashTutorial, ShuffleTutorial, BrickBreakTutorial;
+    Ref<Object> congratsPanel;
+    Ref<Object> levelUpAdButton, gameOverAdButton;
+
+    Ref<Object> coinAnimationDestination;
+    ObjectTemplate coinTemplate;
+    Ref<Object> coinContainer;
+    int maxCoins = 0;
+    float minAnimationDuration = 0, maxAnimationDuration = 0;
+    ObjectTemplate poofAnimationObject;
+
+    Ref<Text> coinText, GameOverLevelText, GameOverCoinText, LevelText, LevelCoinText, LevelNumberText;
+
+    Ref<Object> trashButton, skipButton, shuffleButton, brickBreakButton;
+    std::string lockedHint;
+    Ref<Object> skipConfirmationPanel, trashPanel;
+    std::array<Ref<Object>, 4> trashPanelMonsterButtons;
+    Ref<Object> trashToastTextObject;
+    Ref<Animator> trashToastAnim;
+
+    ObjectTemplate smallMonsterTemplate;  // a goal indicator; its root carries a SmallMonsterObject
+    Ref<Object> smallMonstersContainer;
+
+    Ref<Image> LevelUpStarOne, LevelUpStarTwo, LevelUpStarThree;
+    Ref<Image> oneStar, twoStar, threeStar;
+
+    std::string DefaultTrashSprite, DefaultShuffleSprite, DefaultBrickBreakSprite, DeafultSkipSprite;
+    int TrashCoins = 400, ShuffleCoins = 500, BricksBreakCoins = 700, SkipLevelCoins = 1000;
+};
+
+}  // namespace qb

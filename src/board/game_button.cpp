@@ -1,0 +1,68 @@
+#include "board/game_button.h"
+
+#include <array>
+#include <string>
+
+#include "board/board.h"
+#include "platform/core/engine.h"
+#include "progress/levels_manager.h"
+
+namespace qb {
+
+InstanceSlot<GameButton> GameButton::slot_;
+
+namespace {
+
+struct MapBound {
+    int lastLevel;
+    std::string_view scene;
+};
+
+constexpr std::array<MapBound, 9> kMaps = {{
+    {60, "LevelMapBeach"},
+    {120, "LevelMapVolcano"},
+    {180, "LevelMapDesert"},
+    {240, "LevelMapChina"},
+    {300, "LevelMapDarkCastle"},
+    {360, "LevelMap360"},
+    {420, "LevelMap420"},
+    {480, "LevelMap480"},
+    {520, "LevelMap520"},
+}};
+
+}  // namespace
+
+void GameButton::OnCreate() {
+    slot_.Set(this);
+    bd = engine().FindObjectOfType<Board>();
+}
+
+std::string_view GameButton::MapSceneOfLevel(int level) {
+    for (const MapBound& map : kMaps) {
+        if (level <= map.lastLevel)
+            return map.scene;
+    }
+    return {};
+}
+
+void GameButton::GoHome() {
+    engine().LoadScene("HomeScreen");
+}
+
+void GameButton::LevelsScene() {
+    const LevelsManager* levels = LevelsManager::instance();
+    const std::string_view scene = MapSceneOfLevel(levels != nullptr ? levels->currentLevel : 1);
+    if (!scene.empty())
+        engine().LoadScene(std::string(scene));
+}
+
+void GameButton::shopCloseButton() {
+    if (Object* shop = shopPanel.get())
+        shop->SetActive(false);
+    if (Object* game = gamePanel.get())
+        game->SetActive(true);
+    if (Board* board = bd.get())
+        board->LeavePause();
+}
+
+}  // namespace qb

@@ -1,0 +1,162 @@
+#include "board/node_object.h"
+
+#include <string>
+
+#include "board/board.h"
+#include "board/node.h"
+#include "board/punch.h"
+#include "board/rules/monster_values.h"
+#include "board/tile_style_holder.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/tween.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progress/constants.h"
+#include "progress/prefs.h"
+
+namespace qb {
+
+namespace {
+
+constexpr std::string_view kStyleMessage = "Check the numbers that you pass to style";
+
+// Tweens and routines that belong to a move count for the board's "settled" test.
+void TrackOnBoard(const Tween& tween) {
+    if (Board* board = Board::Instance())
+        board->TrackTween(tween);
+}
+
+}  // namespace
+
+void NodeObject::SetValue(int32_t newValue) {
+    m_value = newValue;
+    ShowValueText();
+    ApplyStyle(newValue);
+}
+
+void NodeObject::ShowValueText() {
+    Text* label = valueText.get();
+    if (label == nullptr)
+        return;
+    label->text = std::to_string(m_value);
+    label->object().SetActive(m_value != 0);  // bricks carry no number
+    const size_t digits = label->text.size();
+    const float size = digits <= 3 ? valueFontSizes[0] : digits == 4 ? valueFontSizes[1] : valueFontSizes[2];
+    if (size > 0)
+        label->fontSize = size;
+}
+
+void NodeObject::ApplyStyle(int32_t num) {
+    const std::optional<int32_t> index = TileStyleIndex(num);
+    if (!index) {
+        Log::Info(kStyleMessage);
+        return;
+    }
+    ApplyStyleFromHolder(*index);
+}
+
+void NodeObject::ApplyStyleFromHolder(int32_t index) {
+    PreferenceStore& prefs = Prefs();
+    if (!prefs.HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
+        return;
+    const TileStyleHolder* holder = TileStyleHolder::instance();
+    Image* picture = monImage.get();
+    if (holder == nullptr || picture == nullptr || index < 0 || index >= TileStyleHolder::kStyleCount)
+        return;
+    const std::string theme = prefs.GetText(Constants::PREFS_CURRENT_THEME_MONSTER);
+    const auto slot = static_cast<size_t>(index);
+    if (theme == Constants::PREFS_BEACH_THEME_MONSTERS) {
+        picture->sprite = holder->beachMonsterStyles[slot].monsterSprite;
+    } else if (theme == Constants::PREFS_DESERT_THEME_MONSTERS) {
+        picture->sprite = holder->desertMonsterStyles[slot].monsterSprite;
+    } else {
+        picture->sprite = holder->tilestyles[slot].monsterSprite;
+    }
+}
+
+void NodeObject::InitializeFirstValue(const std::vector<int32_t>& initialMonsters) {
+    if (initialMonsters.empty()) {
+        Log::Warning("The level lists no spawn values; spawning a 2");
+        SetValue(kSmallestMonsterValue);
+        return;
+    }
+    const int count = static_cast<int>(initialMonsters.size());
+    SetValue(initialMonsters[static_cast<size_t>(engine().random().Range(0, count))]);
+}
+
+void NodeObject::MoveToNode(Node* fromNode, Node* toNode) {
+    combine = false;
+    from = fromNode;
+    target = toNode;
+}
+
+void NodeObject::CombineToNode(Node* fromNode, Node* toNode) {
+    combine = true;
+    from = fromNode;
+    target = toNode;
+}
+
+void NodeObject::StartMoveAnimation() {
+    if (target == nullptr)
+        return;
+    object().SetName(PointText(target->point));
+    Object* moving = blockImage ? &blockImage->object() : &object();
+    Ref<NodeObject> self(this);
+    Tween slide = TweenMoveLocal(*moving, target->position, kSlideSeconds).OnComplete([self] {
+        if (NodeObject* tile = self.get())
+            tile->OnEndMove();
+    });
+    TrackOnBoard(slide);
+}
+
+void NodeObject::OnEndMove() {
+    if (target != nullptr) {
+        if (combine) {
+            FinishMerge();
+        } else {
+            from = nullptr;
+            target = nullptr;
+        }
+    }
+    if (destroyOnTrash) {
+        needDestroy = true;
+        from = nullptr;
+        target = nullptr;
+    }
+}
+
+void NodeObject::FinishMerge() {
+    NodeObject* receiver = target->realNodeObj.get();
+    object().SetActive(false);
+    if (receiver == nullptr || receiver == this) {
+        // Nothing left to join: removed at once so the move settles.
+        needDestroy = true;
+        from = nullptr;
+        target = nullptr;
+        return;
+    }
+    receiver->SetValue(m_value * 2);
+    TrackOnBoard(PunchFromRest(receiver->object(), kMergePunchStrength, kMergePunchSeconds, 3));
+    // The end of the receiver's punch, timed on this tile: the receiver may be taken off the
+    // board before its punch ends (a goal flight, a second move), and this tile must still
+    // finish its merge.
+    Ref<NodeObject> self(this);
+    Tween punchEnd = TweenFloat(
+                         object(), [] { return 0.0f; }, [](float) {}, 1.0f, kMergePunchSeconds)
+                         .OnComplete([self] {
+                             if (NodeObject* tile = self.get()) {
+                                 tile->needDestroy = true;
+                                 tile->from = nullptr;
+                                 tile->target = nullptr;
+                             }
+                         });
+    TrackOnBoard(punchEnd);
+}
+
+void NodeObject::TrashThis() {
+    destroyOnTrash = true;
+    OnEndMove();
+}
+
+}  // namespace qb
