@@ -26,13 +26,15 @@ HeadlessWorld::~HeadlessWorld() {
 }
 
 bool HeadlessWorld::LoadScene(const std::string& name) {
-    if (!engine_->LoadSceneNow(name)) return false;
+    if (!engine_->LoadSceneNow(name))
+        return false;
     StepFrames(1);
     return true;
 }
 
 void HeadlessWorld::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i) engine_->Step(kFrameSeconds);
+    for (int i = 0; i < frames; ++i)
+        engine_->Step(kFrameSeconds);
 }
 
 void HeadlessWorld::StepSeconds(float seconds) {
@@ -42,7 +44,8 @@ void HeadlessWorld::StepSeconds(float seconds) {
 
 bool HeadlessWorld::StepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
+        if (done())
+            return true;
         StepFrames(1);
     }
     return done();
@@ -65,7 +68,8 @@ void HeadlessWorld::TapAt(Vec2 screen) {
 
 bool HeadlessWorld::Tap(std::string_view name) {
     Object* target = engine_->Find(name);
-    if (target == nullptr) return false;
+    if (target == nullptr)
+        return false;
     TapAt(ScreenPointOf(*target));
     return true;
 }

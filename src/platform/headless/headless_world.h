@@ -17,9 +17,9 @@
 // passes the data directory's SQLite store).
 
 #include <functional>
-#include <vector>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
