@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/screen.h"
@@ -48,6 +49,11 @@ Vec2 Canvas::CanvasToScreen(Vec2 canvas) const {
 
 void Canvas::OnCreate() {
     Object& root = object();
+    if (root.parent() != nullptr) {
+        // Only a root is a canvas; under another element it would only displace its object.
+        Log::Warning("Canvas on '" + root.name() + "' ignored: a canvas belongs on a root object");
+        return;
+    }
     root.localPosition = Vec3(kCanvasSize.x * 0.5f, kCanvasSize.y * 0.5f, 0);
     root.localScale = Vec3::One();
     root.size = kCanvasSize;
