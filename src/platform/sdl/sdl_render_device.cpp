@@ -1,0 +1,504 @@
+#include "platform/sdl/sdl_render_device.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/log.h"
+
+namespace qb {
+namespace {
+
+constexpr float kDegreesToRadians = std::numbers::pi_v<float> / 180.0f;
+
+// A missing sprite: a soft grey-pink rounded square, visible without shouting.
+constexpr Color kPlaceholderFill = Color::Hex(0xd6bcc3);
+constexpr Color kPlaceholderBorder = Color::Hex(0xb8979f);
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error != nullptr)
+        *error = text;
+    else
+        Log::Error(text);
+}
+
+LineAlign LineAlignOf(TextAlign align) {
+    switch (align) {
+        case TextAlign::TopLeft:
+        case TextAlign::Left:
+        case TextAlign::BottomLeft:
+            return LineAlign::Left;
+        case TextAlign::TopRight:
+        case TextAlign::Right:
+        case TextAlign::BottomRight:
+            return LineAlign::Right;
+        default:
+            return LineAlign::Center;
+    }
+}
+
+// Where a block of `block` pixels sits in a frame, as its centre in the frame's local space
+// (y down): the alignment's corner, side or middle.
+Vec2 AlignedCentre(TextAlign align, Vec2 half, Vec2 block) {
+    const float left = -half.x + block.x * 0.5f, right = half.x - block.x * 0.5f;
+    const float top = -half.y + block.y * 0.5f, bottom = half.y - block.y * 0.5f;
+    switch (align) {
+        case TextAlign::TopLeft:
+            return {left, top};
+        case TextAlign::Top:
+            return {0, top};
+        case TextAlign::TopRight:
+            return {right, top};
+        case TextAlign::Left:
+            return {left, 0};
+        case TextAlign::Center:
+            return {0, 0};
+        case TextAlign::Right:
+            return {right, 0};
+        case TextAlign::BottomLeft:
+            return {left, bottom};
+        case TextAlign::Bottom:
+            return {0, bottom};
+        case TextAlign::BottomRight:
+            return {right, bottom};
+    }
+    return {};
+}
+
+SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Color PixelImage::At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height)
+        return Color::Clear();
+    const uint8_t* p =
+        &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+// --- creation ---
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, Options options,
+                                                            std::string* error) {
+    if (window == nullptr) {
+        SetError(error, "Cannot create a renderer: no window");
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer == nullptr) {
+        Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer == nullptr) {
+        SetError(error, std::string("Cannot create a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<SdlRenderDevice> device(new SdlRenderDevice(renderer, nullptr, std::move(options)));
+    Log::Info("Renderer: " + device->RendererName() +
+              (device->IsAccelerated() ? " (accelerated)" : " (software)"));
+    return device;
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height, Options options,
+                                                            std::string* error) {
+    if (width <= 0 || height <= 0) {
+        SetError(error, "Cannot create an offscreen surface of " + std::to_string(width) + " x " +
+                            std::to_string(height) + " pixels");
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        SetError(error, std::string("Cannot create an offscreen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        SetError(error, std::string("Cannot create the offscreen renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface, std::move(options)));
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, Options options)
+    : renderer_(renderer),
+      surface_(surface),
+      options_(std::move(options)),
+      library_(options_.resolver ? options_.resolver : ResourceResolver([](const std::string&) {
+          return std::optional<std::string>();
+      })),
+      sprites_(options_.spriteCacheBytes),
+      text_(options_.fonts, options_.textCacheBytes) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RefreshTargetSize();
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+    // Textures belong to the renderer: release them while it still lives.
+    sprites_.Clear();
+    text_.ClearTextures();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr)
+        SDL_FreeSurface(surface_);
+}
+
+std::string SdlRenderDevice::RendererName() const {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0)
+        return "unknown";
+    return info.name;
+}
+
+bool SdlRenderDevice::IsAccelerated() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+// --- frames ---
+
+void SdlRenderDevice::RefreshTargetSize() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+        return;
+    box_ = Letterbox::Fit({static_cast<float>(w), static_cast<float>(h)});
+}
+
+void SdlRenderDevice::BeginFrame(Color clear) {
+    RefreshTargetSize();
+    rasterizedThisFrame_ = 0;
+    barsPainted_ = false;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(clear.r), Channel(clear.g), Channel(clear.b), Channel(clear.a));
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::EndFrame() {
+    PaintBars();
+    if (surface_ != nullptr)
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderDevice::PaintBars() {
+    if (barsPainted_)
+        return;
+    barsPainted_ = true;
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const Color c = options_.barColor;
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), 255);
+    const Vec2 t = box_.target, o = box_.origin, s = box_.size;
+    const SDL_FRect bars[4] = {
+        {0, 0, o.x, t.y},                        // left
+        {o.x + s.x, 0, t.x - (o.x + s.x), t.y},  // right
+        {0, 0, t.x, o.y},                        // top
+        {0, o.y + s.y, t.x, t.y - (o.y + s.y)},  // bottom
+    };
+    for (const SDL_FRect& bar : bars) {
+        if (bar.w >= 0.5f && bar.h >= 0.5f)
+            SDL_RenderFillRectF(renderer_, &bar);
+    }
+}
+
+PixelFrame SdlRenderDevice::FrameOf(const DrawRect& rect) const {
+    return {box_.ToTarget(rect.center), rect.size * (0.5f * box_.scale), -rect.rotation * kDegreesToRadians};
+}
+
+// --- clipping ---
+
+void SdlRenderDevice::PushClip(const DrawRect& rect) {
+    const PixelFrame frame = FrameOf(rect);
+    const Vec2 h = frame.halfSize;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
+        const Vec2 p = frame.Place(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    SDL_FRect clip{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    clip = Intersect(clip, clips_.empty() ? SDL_FRect{0, 0, box_.target.x, box_.target.y} : clips_.back());
+    clips_.push_back(clip);
+    ApplyClip();
+}
+
+void SdlRenderDevice::PopClip() {
+    if (clips_.empty())
+        return;
+    clips_.pop_back();
+    ApplyClip();
+}
+
+void SdlRenderDevice::ApplyClip() {
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_FRect& c = clips_.back();
+    const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+    const int x1 = static_cast<int>(std::lround(c.x + c.w)), y1 = static_cast<int>(std::lround(c.y + c.h));
+    // SDL takes an empty rectangle as "no clipping"; an empty clip is handled by not drawing.
+    if (x1 > x0 && y1 > y0) {
+        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer_, &rect);
+    }
+}
+
+bool SdlRenderDevice::ClipIsEmpty() const {
+    if (clips_.empty())
+        return false;
+    const SDL_FRect& c = clips_.back();
+    return std::lround(c.x + c.w) <= std::lround(c.x) || std::lround(c.y + c.h) <= std::lround(c.y);
+}
+
+// --- shapes ---
+
+void SdlRenderDevice::DrawMesh(SDL_Texture* texture) {
+    if (!mesh_.Empty()) {
+        SDL_RenderGeometry(renderer_, texture, mesh_.vertices.data(), static_cast<int>(mesh_.vertices.size()),
+                           mesh_.indices.data(), static_cast<int>(mesh_.indices.size()));
+    }
+    mesh_.Clear();
+}
+
+void SdlRenderDevice::DrawRoundedRect(const DrawRect& rect, float radius, Color fill, float borderWidth,
+                                      Color border) {
+    if (ClipIsEmpty() || (fill.a <= 0 && (border.a <= 0 || borderWidth <= 0)))
+        return;
+    mesh_.Clear();
+    AddRoundedRect(mesh_, FrameOf(rect), radius * box_.scale, ToSdlColor(fill), borderWidth * box_.scale,
+                   ToSdlColor(border));
+    DrawMesh(nullptr);
+}
+
+void SdlRenderDevice::DrawPlaceholder(const DrawRect& rect, float alpha) {
+    DrawRect square = rect;
+    const float side = std::min(std::fabs(rect.size.x), std::fabs(rect.size.y)) * 0.9f;
+    square.size = {side, side};
+    mesh_.Clear();
+    AddRoundedRect(mesh_, FrameOf(square), side * 0.22f * box_.scale,
+                   ToSdlColor(kPlaceholderFill.WithAlpha(alpha)), std::max(side * 0.04f * box_.scale, 1.0f),
+                   ToSdlColor(kPlaceholderBorder.WithAlpha(alpha)));
+    DrawMesh(nullptr);
+}
+
+// --- sprites ---
+
+Vec2 SdlRenderDevice::SpriteSize(const std::string& sprite) {
+    const SpriteSource* source = library_.Find(sprite);
+    return source != nullptr ? source->naturalSize : Vec2{};
+}
+
+SDL_Texture* SdlRenderDevice::SpriteTexture(const std::string& sprite, const SpriteSource& source, int width,
+                                            int height) {
+    const std::string prefix = sprite + '\n';
+    const std::string key =
+        source.svg ? prefix + std::to_string(width) + "x" + std::to_string(height) : prefix;
+    if (SDL_Texture* cached = sprites_.Find(key))
+        return cached;
+    if (source.svg && rasterizedThisFrame_ >= options_.rasterizationsPerFrame) {
+        // Over this frame's budget: scale the cached size nearest in width instead.
+        SDL_Texture* nearest = nullptr;
+        int best = 0;
+        for (SDL_Texture* other : sprites_.WithPrefix(prefix)) {
+            int w = 0;
+            SDL_QueryTexture(other, nullptr, nullptr, &w, nullptr);
+            if (nearest == nullptr || std::abs(w - width) < best)
+                nearest = other, best = std::abs(w - width);
+        }
+        if (nearest != nullptr)
+            return nearest;
+    }
+    SDL_Surface* surface = library_.Rasterize(sprite, source, width, height);
+    if (surface == nullptr)
+        return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+    SDL_FreeSurface(surface);
+    if (texture == nullptr)
+        return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    sprites_.Insert(key, texture, bytes);
+    rasterizedThisFrame_ += 1;
+    return texture;
+}
+
+void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect, Color tint,
+                                 const Fill& fill) {
+    if (ClipIsEmpty() || tint.a <= 0 || !(fill.amount > 0))
+        return;
+    const int width = static_cast<int>(std::lround(std::fabs(rect.size.x) * box_.scale));
+    const int height = static_cast<int>(std::lround(std::fabs(rect.size.y) * box_.scale));
+    if (width <= 0 || height <= 0)
+        return;
+    const SpriteSource* source = library_.Find(sprite);
+    SDL_Texture* texture = source != nullptr ? SpriteTexture(sprite, *source, width, height) : nullptr;
+    if (texture == nullptr) {
+        DrawPlaceholder(rect, tint.a);
+        return;
+    }
+    if (fill.method == FillMethod::Radial360 && fill.amount < 1) {
+        mesh_.Clear();
+        AddRadialFill(mesh_, FrameOf(rect), fill.amount, fill.origin, fill.clockwise, ToSdlColor(tint));
+        DrawMesh(texture);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, Channel(tint.a));
+    DrawTexture(texture, FrameOf(rect), fill);
+}
+
+void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    // The shown part of the rectangle in local space (y down): from `lo` to `hi`.
+    Vec2 lo = frame.halfSize * -1.0f, hi = frame.halfSize;
+    const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
+    if (amount < 1 && fill.method == FillMethod::Horizontal) {
+        src.w = static_cast<int>(std::lround(tw * amount));
+        if (src.w <= 0)
+            return;
+        const float shown = 2 * frame.halfSize.x * static_cast<float>(src.w) / static_cast<float>(tw);
+        if (fill.origin == 1) {
+            src.x = tw - src.w;
+            lo.x = hi.x - shown;
+        } else {
+            hi.x = lo.x + shown;
+        }
+    } else if (amount < 1 && fill.method == FillMethod::Vertical) {
+        src.h = static_cast<int>(std::lround(th * amount));
+        if (src.h <= 0)
+            return;
+        const float shown = 2 * frame.halfSize.y * static_cast<float>(src.h) / static_cast<float>(th);
+        if (fill.origin == 1) {  // from the top
+            hi.y = lo.y + shown;
+        } else {  // from the bottom
+            src.y = th - src.h;
+            lo.y = hi.y - shown;
+        }
+    }
+    const Vec2 centre = frame.Place((lo + hi) * 0.5f);
+    const SDL_FRect dst{centre.x - (hi.x - lo.x) * 0.5f, centre.y - (hi.y - lo.y) * 0.5f, hi.x - lo.x,
+                        hi.y - lo.y};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, frame.angle / kDegreesToRadians, nullptr,
+                      SDL_FLIP_NONE);
+}
+
+// --- text ---
+
+void SdlRenderDevice::DrawText(const std::string& text, const DrawRect& rect, const TextStyle& style,
+                               Color color) {
+    if (text.empty() || color.a <= 0 || ClipIsEmpty())
+        return;
+    TextRequest request;
+    request.text = text;
+    request.linePixels = static_cast<int>(std::lround(style.size * box_.scale));
+    if (request.linePixels <= 0)
+        return;
+    request.bold = style.bold;
+    request.align = LineAlignOf(style.align);
+    if (style.wrap)
+        request.wrapPixels = std::max(1, static_cast<int>(std::lround(rect.size.x * box_.scale)));
+    if (style.outline.a > 0 && style.outlineWidth > 0) {
+        request.outlinePixels = std::max(1, static_cast<int>(std::lround(style.outlineWidth * box_.scale)));
+        request.outline = ToSdlColor(style.outline);
+        request.color = ToSdlColor(color.WithAlpha(1));
+    }
+    const std::optional<RenderedText> rendered = text_.Render(renderer_, request);
+    if (!rendered)
+        return;
+    if (rendered->tintable)
+        SDL_SetTextureColorMod(rendered->texture, Channel(color.r), Channel(color.g), Channel(color.b));
+    else
+        SDL_SetTextureColorMod(rendered->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(rendered->texture, Channel(color.a));
+
+    const PixelFrame frame = FrameOf(rect);
+    const Vec2 block{static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+    const Vec2 centre = frame.Place(AlignedCentre(style.align, frame.halfSize, block));
+    SDL_FRect dst{centre.x - block.x * 0.5f, centre.y - block.y * 0.5f, block.x, block.y};
+    if (frame.angle == 0) {
+        // Whole pixels keep the glyphs as sharp as they were rendered.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    SDL_RenderCopyExF(renderer_, rendered->texture, nullptr, &dst, frame.angle / kDegreesToRadians, nullptr,
+                      SDL_FLIP_NONE);
+}
+
+Vec2 SdlRenderDevice::MeasureText(const std::string& text, const TextStyle& style, float maxWidth) {
+    // Measured at one pixel per canvas unit, so layouts do not depend on the window's size.
+    TextRequest request;
+    request.text = text;
+    request.linePixels = static_cast<int>(std::lround(style.size));
+    request.bold = style.bold;
+    request.align = LineAlignOf(style.align);
+    if (maxWidth > 0)
+        request.wrapPixels = std::max(1, static_cast<int>(std::lround(maxWidth)));
+    if (style.outline.a > 0 && style.outlineWidth > 0) {
+        request.outlinePixels = std::max(1, static_cast<int>(std::lround(style.outlineWidth)));
+        request.outline = ToSdlColor(style.outline);
+    }
+    const Vec2 size = text_.Measure(request);
+    if (size.x <= 0)
+        return {0, text.empty() ? 0 : style.size};
+    return size;
+}
+
+// --- screenshots ---
+
+bool SdlRenderDevice::ReadPixels(PixelImage& out, std::string* error) {
+    PaintBars();
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        SetError(error, std::string("Cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    out.width = w;
+    out.height = h;
+    out.rgba.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) != 0) {
+        SetError(error, std::string("Cannot read the frame: ") + SDL_GetError());
+        out = {};
+        return false;
+    }
+    return true;
+}
+
+bool SdlRenderDevice::SavePng(const std::string& path, std::string* error) {
+    PixelImage image;
+    std::string why;
+    if (!ReadPixels(image, &why)) {
+        SetError(error, "Cannot save the screenshot " + path + ": " + why);
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height,
+                                                              32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        SetError(error, "Cannot save the screenshot " + path + ": " + SDL_GetError());
+        return false;
+    }
+    const int result = IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        SetError(error, "Cannot save the screenshot " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qb

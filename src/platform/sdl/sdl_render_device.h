@@ -1,0 +1,137 @@
+#pragma once
+// SdlRenderDevice: the RenderDevice (platform/ui/render_device.h) on an SDL_Renderer.
+//
+// One class serves both targets, so a frame drawn headless looks as it does in the window:
+//   - ForWindow(): the window's renderer, GPU accelerated where available, SDL's software
+//     renderer otherwise. Draws at the window's output pixels (sharp on high-DPI screens).
+//   - Offscreen(): SDL's software renderer on a surface of the size given (1080 x 1920 for
+//     headless runs and screenshots). Needs no video driver.
+//
+//     auto device = SdlRenderDevice::Offscreen(1080, 1920, {.resolver = DirectoryResolver({dataDir})});
+//     device->BeginFrame(Color::Hex(0x87ceeb));
+//     device->DrawSprite("monsters/default/monster_2", {{540, 960}, {300, 300}}, Color::White(), {});
+//     device->EndFrame();
+//     device->SavePng("shot.png");
+//
+// The canvas (1080 x 1920 units, y up) is letterboxed onto the target (letterbox.h): scaled
+// uniformly, centred, the bars painted in `barColor` at the end of every frame over anything
+// drawn outside the canvas.
+//
+// Sprites are rasterized at the pixel size they are drawn and cached by (name, width, height)
+// within `spriteCacheBytes`. While a sprite changes size every frame (a punch-scale tween),
+// at most a few new sizes are rasterized per frame; beyond that a cached size of the same
+// sprite is scaled instead, so an animation never stalls a frame. Missing or broken sprites
+// are drawn as a soft grey-pink placeholder and logged once per name.
+//
+// Fills: Horizontal and Vertical crop the sprite; Radial360 is a clock wipe from the
+// direction `origin` (0 top, 1 right, 2 bottom, 3 left), clockwise unless asked otherwise.
+//
+// Screenshots: offscreen, ReadPixels and SavePng read the last frame at any time after
+// EndFrame. On a window the back buffer is undefined once EndFrame presented it, so call them
+// after the frame is drawn and before EndFrame.
+//
+// Errors in creating a device come back as null with the reason; nothing else fails: drawing
+// with a broken resource draws a placeholder (sprites) or nothing (text without a font).
+// Destroy the device before its window. Main thread only.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/letterbox.h"
+#include "platform/sdl/resource_resolver.h"
+#include "platform/sdl/shape_mesh.h"
+#include "platform/sdl/sprite_library.h"
+#include "platform/sdl/text_renderer.h"
+#include "platform/sdl/texture_cache.h"
+#include "platform/ui/render_device.h"
+
+namespace qb {
+
+// A frame's pixels, rows from the top, 4 bytes a pixel in the order R, G, B, A.
+struct PixelImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+
+    // The pixel at (x, y) from the top-left; transparent black outside the image.
+    Color At(int x, int y) const;
+};
+
+class SdlRenderDevice final : public RenderDevice {
+public:
+    struct Options {
+        ResourceResolver resolver;            // finds "art/..." files; without one every sprite is missing
+        FontFiles fonts = FindSystemFonts();  // first that opens is used
+        size_t spriteCacheBytes = size_t{64} << 20;
+        size_t textCacheBytes = size_t{16} << 20;
+        Color barColor = Color::Hex(0x17171b);
+        // New sprite sizes rasterized per frame when an older size could stand in.
+        int rasterizationsPerFrame = 6;
+    };
+
+    static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Options options,
+                                                      std::string* error = nullptr);
+    static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height, Options options,
+                                                      std::string* error = nullptr);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    // --- RenderDevice ---
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const std::string& sprite, const DrawRect& rect, Color tint, const Fill& fill) override;
+    void DrawRoundedRect(const DrawRect& rect, float radius, Color fill, float borderWidth,
+                         Color border) override;
+    void DrawText(const std::string& text, const DrawRect& rect, const TextStyle& style,
+                  Color color) override;
+    Vec2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth) override;
+    void PushClip(const DrawRect& rect) override;
+    void PopClip() override;
+    void EndFrame() override;
+    Vec2 SpriteSize(const std::string& sprite) override;
+
+    // --- screenshots ---
+    bool ReadPixels(PixelImage& out, std::string* error = nullptr);
+    bool SavePng(const std::string& path, std::string* error = nullptr);
+
+    // --- what the device is ---
+    // The canvas placement on the target as of the last frame (or measurement).
+    const Letterbox& letterbox() const { return box_; }
+    std::string RendererName() const;
+    bool IsAccelerated() const;
+    bool IsOffscreen() const { return surface_ != nullptr; }
+    const TextureCache& spriteCache() const { return sprites_; }
+    const TextureCache& textCache() const { return text_.textures(); }
+    bool HasFont() { return text_.HasFont(); }
+
+private:
+    SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, Options options);
+
+    void RefreshTargetSize();
+    PixelFrame FrameOf(const DrawRect& rect) const;
+    SDL_Texture* SpriteTexture(const std::string& sprite, const SpriteSource& source, int width, int height);
+    void DrawPlaceholder(const DrawRect& rect, float alpha);
+    void DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill);
+    void DrawMesh(SDL_Texture* texture);
+    void ApplyClip();
+    bool ClipIsEmpty() const;
+    void PaintBars();
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // offscreen target, or null for a window
+    Options options_;
+    Letterbox box_;
+    SpriteLibrary library_;
+    TextureCache sprites_;
+    TextRenderer text_;
+    Mesh mesh_;
+    std::vector<SDL_FRect> clips_;  // target pixels, each inside the one before
+    int rasterizedThisFrame_ = 0;
+    bool barsPainted_ = false;
+};
+
+}  // namespace qb

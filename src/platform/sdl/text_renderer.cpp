@@ -1,0 +1,210 @@
+#include "platform/sdl/text_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+
+namespace qb {
+namespace {
+
+constexpr size_t kMaxOpenFonts = 24;
+constexpr size_t kMaxMeasured = 4096;
+constexpr int kProbePoints = 100;
+
+// Opens the first candidate that TTF can read and learns its line height per point.
+bool OpenFirst(const std::vector<std::string>& paths, std::string& chosen, float& lineHeightPerPoint) {
+    for (const std::string& path : paths) {
+        TTF_Font* probe = TTF_OpenFont(path.c_str(), kProbePoints);
+        if (probe == nullptr)
+            continue;
+        const int height = TTF_FontHeight(probe);
+        TTF_CloseFont(probe);
+        if (height <= 0)
+            continue;
+        chosen = path;
+        lineHeightPerPoint = static_cast<float>(height) / kProbePoints;
+        return true;
+    }
+    return false;
+}
+
+int WrappedAlignOf(LineAlign align) {
+    switch (align) {
+        case LineAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case LineAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case LineAlign::Center:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+std::string ColorKey(SDL_Color c) {
+    char buffer[16];
+    SDL_snprintf(buffer, sizeof buffer, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return buffer;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(FontFiles fonts, size_t cacheBytes)
+    : candidates_(std::move(fonts)), textures_(cacheBytes) {}
+
+TextRenderer::~TextRenderer() {
+    textures_.Clear();
+    for (auto& [key, font] : fonts_)
+        TTF_CloseFont(font);
+    fonts_.clear();
+    if (ttfReady_)
+        TTF_Quit();
+}
+
+bool TextRenderer::HasFont() {
+    return OpenFaces();
+}
+
+bool TextRenderer::OpenFaces() {
+    if (facesTried_)
+        return regular_.has_value();
+    facesTried_ = true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("Text is not drawn: the font library did not start: ") + TTF_GetError());
+        return false;
+    }
+    ttfReady_ = true;
+    Face face;
+    if (OpenFirst(candidates_.regular, face.path, face.lineHeightPerPoint))
+        regular_ = face;
+    if (OpenFirst(candidates_.bold, face.path, face.lineHeightPerPoint))
+        bold_ = face;
+    if (!regular_)
+        regular_ = bold_;
+    if (!bold_)
+        bold_ = regular_;
+    if (!regular_) {
+        Log::Error(
+            "Text is not drawn: no font could be opened (the game looks for Comfortaa from fonts-comfortaa, "
+            "then DejaVu Sans from fonts-dejavu-core)");
+        return false;
+    }
+    Log::Info("Text font: " + regular_->path +
+              (bold_->path != regular_->path ? ", bold: " + bold_->path : ""));
+    return true;
+}
+
+TTF_Font* TextRenderer::FontFor(bool bold, int linePixels, int outlinePixels) {
+    const Face& face = bold ? *bold_ : *regular_;
+    const int points = std::max(1, static_cast<int>(std::lround(linePixels / face.lineHeightPerPoint)));
+    const FontKey key{bold, points, outlinePixels};
+    if (auto it = fonts_.find(key); it != fonts_.end()) {
+        fontAges_.remove(key);
+        fontAges_.push_front(key);
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont(face.path.c_str(), points);
+    if (font == nullptr)
+        return nullptr;
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    if (outlinePixels > 0)
+        TTF_SetFontOutline(font, outlinePixels);
+    fonts_[key] = font;
+    fontAges_.push_front(key);
+    if (fonts_.size() > kMaxOpenFonts) {
+        TTF_CloseFont(fonts_[fontAges_.back()]);
+        fonts_.erase(fontAges_.back());
+        fontAges_.pop_back();
+    }
+    return font;
+}
+
+SDL_Surface* TextRenderer::RenderSurface(const TextRequest& request) {
+    const bool outlined = request.outlinePixels > 0 && request.outline.a > 0;
+    TTF_Font* font = FontFor(request.bold, request.linePixels, 0);
+    if (font == nullptr)
+        return nullptr;
+    TTF_SetFontWrappedAlign(font, WrappedAlignOf(request.align));
+    const SDL_Color fill = outlined ? request.color : SDL_Color{255, 255, 255, 255};
+    const Uint32 wrap = static_cast<Uint32>(std::max(request.wrapPixels, 0));
+    SDL_Surface* body = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), fill, wrap);
+    if (body == nullptr || !outlined)
+        return body;
+
+    // The outline is the same text rendered by an outlined face, 2 * outline pixels larger;
+    // the plain glyphs go on top of it, centred.
+    TTF_Font* outlineFont = FontFor(request.bold, request.linePixels, request.outlinePixels);
+    SDL_Surface* back = nullptr;
+    if (outlineFont != nullptr) {
+        TTF_SetFontWrappedAlign(outlineFont, WrappedAlignOf(request.align));
+        const Uint32 outlineWrap = wrap > 0 ? wrap + 2 * static_cast<Uint32>(request.outlinePixels) : 0;
+        back =
+            TTF_RenderUTF8_Blended_Wrapped(outlineFont, request.text.c_str(), request.outline, outlineWrap);
+    }
+    if (back == nullptr)
+        return body;
+    SDL_Rect at{request.outlinePixels, request.outlinePixels, body->w, body->h};
+    SDL_SetSurfaceBlendMode(body, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(body, nullptr, back, &at);
+    SDL_FreeSurface(body);
+    return back;
+}
+
+std::string TextRenderer::KeyOf(const TextRequest& request) {
+    const bool outlined = request.outlinePixels > 0 && request.outline.a > 0;
+    std::string key = std::to_string(request.linePixels) + (request.bold ? "b" : "r") + "/" +
+                      std::to_string(request.wrapPixels) + "/" +
+                      std::to_string(static_cast<int>(request.align));
+    if (outlined)
+        key +=
+            "/" + std::to_string(request.outlinePixels) + ColorKey(request.outline) + ColorKey(request.color);
+    return key + "|" + request.text;
+}
+
+std::optional<RenderedText> TextRenderer::Render(SDL_Renderer* renderer, const TextRequest& request) {
+    if (request.text.empty() || request.linePixels <= 0 || !OpenFaces())
+        return std::nullopt;
+    const bool tintable = !(request.outlinePixels > 0 && request.outline.a > 0);
+    const std::string key = KeyOf(request);
+    SDL_Texture* texture = textures_.Find(key);
+    if (texture == nullptr) {
+        SDL_Surface* surface = RenderSurface(request);
+        if (surface == nullptr)
+            return std::nullopt;
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+        const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+        SDL_FreeSurface(surface);
+        if (texture == nullptr)
+            return std::nullopt;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        textures_.Insert(key, texture, bytes);
+    }
+    RenderedText rendered;
+    rendered.texture = texture;
+    rendered.tintable = tintable;
+    SDL_QueryTexture(texture, nullptr, nullptr, &rendered.width, &rendered.height);
+    return rendered;
+}
+
+Vec2 TextRenderer::Measure(const TextRequest& request) {
+    if (request.text.empty() || request.linePixels <= 0 || !OpenFaces())
+        return {};
+    TextRequest shape = request;
+    shape.color = SDL_Color{255, 255, 255, 255};  // colours do not change the size
+    shape.outline.r = shape.outline.g = shape.outline.b = 0;
+    const std::string key = KeyOf(shape);
+    if (auto it = measured_.find(key); it != measured_.end())
+        return it->second;
+    Vec2 size;
+    if (SDL_Surface* surface = RenderSurface(shape)) {
+        size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        SDL_FreeSurface(surface);
+    }
+    if (measured_.size() >= kMaxMeasured)
+        measured_.clear();
+    measured_[key] = size;
+    return size;
+}
+
+}  // namespace qb

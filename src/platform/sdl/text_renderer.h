@@ -1,0 +1,90 @@
+#pragma once
+// Text as textures: SDL2_ttf faces opened at the pixel sizes asked for, strings rendered with
+// TTF_RenderUTF8_Blended_Wrapped and kept in a least-recently-used cache.
+//
+// Sizes are line heights in pixels: a face is opened at the point size whose line height is
+// the size asked for. Strings are rendered white and tinted when drawn, so a colour tween
+// reuses one texture; an outlined string has two colours and is rendered with them. Line
+// breaks in the text always break; with a wrap width the lines also wrap at that width and
+// are aligned left, centred or right within the block.
+//
+// Fonts are the first candidate of FontFiles that opens. When none does, one error line is
+// logged and every string renders as nothing, while the game runs on.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/sdl/font_finder.h"
+#include "platform/sdl/texture_cache.h"
+
+namespace qb {
+
+enum class LineAlign { Left, Center, Right };
+
+struct TextRequest {
+    std::string text;
+    int linePixels = 0;
+    bool bold = false;
+    int wrapPixels = 0;  // 0: break only at line breaks
+    LineAlign align = LineAlign::Center;
+    int outlinePixels = 0;
+    SDL_Color outline{0, 0, 0, 0};
+    SDL_Color color{255, 255, 255, 255};  // only used with an outline; otherwise tint the texture
+};
+
+struct RenderedText {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool tintable = true;  // rendered white: colour and alpha come from texture modulation
+};
+
+class TextRenderer {
+public:
+    TextRenderer(FontFiles fonts, size_t cacheBytes);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // The string as a texture of `renderer`, cached; nothing for an empty string or without a font.
+    std::optional<RenderedText> Render(SDL_Renderer* renderer, const TextRequest& request);
+    // The pixel size the string would take; (0, 0) without a font or for an empty string.
+    Vec2 Measure(const TextRequest& request);
+
+    bool HasFont();
+    // Forget every texture (the renderer is about to go).
+    void ClearTextures() { textures_.Clear(); }
+    const TextureCache& textures() const { return textures_; }
+
+private:
+    struct Face {
+        std::string path;
+        float lineHeightPerPoint = 0;  // the face's line height at 1 pt, in pixels
+    };
+    struct FontKey {
+        bool bold;
+        int points;
+        int outline;
+        auto operator<=>(const FontKey&) const = default;
+    };
+    bool OpenFaces();
+    TTF_Font* FontFor(bool bold, int linePixels, int outlinePixels);
+    SDL_Surface* RenderSurface(const TextRequest& request);
+    static std::string KeyOf(const TextRequest& request);
+
+    FontFiles candidates_;
+    bool ttfReady_ = false;
+    bool facesTried_ = false;
+    std::optional<Face> regular_, bold_;
+    std::map<FontKey, TTF_Font*> fonts_;
+    std::list<FontKey> fontAges_;  // most recently used first
+    TextureCache textures_;
+    std::map<std::string, Vec2> measured_;
+};
+
+}  // namespace qb
