@@ -1,0 +1,176 @@
+// Sprites drawn offscreen: SVG and PNG files found through the resolver, orientation, tint
+// and rotation, the fill methods, the size cache, and placeholders for broken sprites.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include "sdl_fixture.h"
+
+namespace qb::test {
+namespace {
+
+// Top half red, bottom half blue (SVG y grows down).
+const std::string kRedOverBlue = Svg(100, 100,
+                                     "<rect x='0' y='0' width='100' height='50' fill='#ff0000'/>"
+                                     "<rect x='0' y='50' width='100' height='50' fill='#0000ff'/>");
+const std::string kSolidGreen = Svg(100, 100, "<rect width='100' height='100' fill='#00ff00'/>");
+
+class SpriteTest : public OffscreenTest {
+protected:
+    void SetUp() override {
+        resources_.Write("art/test/red_over_blue.svg", kRedOverBlue);
+        resources_.Write("art/test/green.svg", kSolidGreen);
+        resources_.Write("art/test/wide.svg", Svg(200, 100, "<rect width='200' height='100' fill='#00ff00'/>"));
+        OffscreenTest::SetUp();
+    }
+
+    PixelImage DrawOne(const std::string& sprite, const DrawRect& rect, Color tint = Color::White(),
+                       const Fill& fill = {}) {
+        device_->BeginFrame(kBackground);
+        device_->DrawSprite(sprite, rect, tint, fill);
+        device_->EndFrame();
+        return Pixels();
+    }
+};
+
+TEST_F(SpriteTest, SvgKeepsItsTopUpTintsAndTurns) {
+    PixelImage image = DrawOne("test/red_over_blue", {{540, 960}, {400, 400}});
+    EXPECT_TRUE(Near(At(image, {540, 1060}), kRed));
+    EXPECT_TRUE(Near(At(image, {540, 860}), kBlue));
+    EXPECT_TRUE(Near(At(image, {540, 1200}), kBackground));
+
+    image = DrawOne("test/red_over_blue", {{540, 960}, {400, 400}}, Color{0.5f, 1, 1, 1});
+    EXPECT_TRUE(Near(At(image, {540, 1060}), Color{0.5f, 0, 0, 1}));
+
+    image = DrawOne("test/red_over_blue", {{540, 960}, {400, 400}}, Color{1, 1, 1, 0.5f});
+    EXPECT_TRUE(Near(At(image, {540, 1060}), Lerp(kBackground, kRed, 0.5f)));
+
+    // A quarter turn counter-clockwise takes the top to the left.
+    image = DrawOne("test/red_over_blue", {{540, 960}, {400, 400}, 90});
+    EXPECT_TRUE(Near(At(image, {440, 960}), kRed));
+    EXPECT_TRUE(Near(At(image, {640, 960}), kBlue));
+}
+
+TEST_F(SpriteTest, RasterizesEachDrawnSizeOnceAndKnowsItsAspect) {
+    EXPECT_EQ(device_->SpriteSize("test/wide").x, 2 * device_->SpriteSize("test/wide").y);
+    DrawOne("test/green", {{540, 960}, {400, 400}});
+    DrawOne("test/green", {{540, 960}, {400, 400}});
+    EXPECT_EQ(device_->spriteCache().Count(), 1u);
+    DrawOne("test/green", {{540, 960}, {200, 200}});
+    EXPECT_EQ(device_->spriteCache().Count(), 2u);
+    EXPECT_EQ(device_->spriteCache().Bytes(), size_t{400 * 400 * 4 + 200 * 200 * 4});
+}
+
+TEST_F(SpriteTest, AGrowingSpriteRasterizesOnlyAFewSizesPerFrame) {
+    auto device = MakeDevice(1080, 1920, {.rasterizationsPerFrame = 2});
+    device->BeginFrame(kBackground);
+    for (int i = 0; i < 10; ++i)
+        device->DrawSprite("test/green", {{540, 960}, {300.0f + 4 * i, 300.0f + 4 * i}}, Color::White(), {});
+    device->EndFrame();
+    EXPECT_EQ(device->spriteCache().Count(), 2u);
+    // The sizes over the budget were still drawn, from a cached size.
+    EXPECT_TRUE(Near(At(Pixels(*device), *device, {540 + 160, 960}), kGreen));
+}
+
+TEST_F(SpriteTest, CacheStaysWithinItsBudget) {
+    auto device = MakeDevice(1080, 1920, {.spriteCacheBytes = 1000 * 1000});
+    device->BeginFrame(kBackground);
+    for (int size = 100; size <= 500; size += 50)
+        device->DrawSprite("test/green", {{540, 960}, {float(size), float(size)}}, Color::White(), {});
+    device->EndFrame();
+    EXPECT_LE(device->spriteCache().Bytes(), size_t{1000 * 1000});
+    EXPECT_GE(device->spriteCache().Count(), 1u);
+}
+
+TEST_F(SpriteTest, PngSpritesAreAccepted) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    resources_.Write("art/test/red.png", "");
+    ASSERT_EQ(IMG_SavePNG(surface, (resources_.path() / "art/test/red.png").c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+    EXPECT_EQ(device_->SpriteSize("test/red"), (Vec2{8, 8}));
+    const PixelImage image = DrawOne("test/red", {{540, 960}, {300, 300}});
+    EXPECT_TRUE(Near(At(image, {540, 960}), kRed));
+}
+
+TEST_F(SpriteTest, OverlayDirectoriesComeFirst) {
+    TempDir overlay;
+    overlay.Write("art/test/green.svg", kRedOverBlue);
+    auto device =
+        MakeDevice(1080, 1920, {.resolver = DirectoryResolver({overlay.path().string(), resources_.path().string()})});
+    device->BeginFrame(kBackground);
+    device->DrawSprite("test/green", {{540, 960}, {400, 400}}, Color::White(), {});
+    device->DrawSprite("test/red_over_blue", {{540, 400}, {200, 200}}, Color::White(), {});
+    device->EndFrame();
+    const PixelImage image = Pixels(*device);
+    EXPECT_TRUE(Near(At(image, *device, {540, 1060}), kRed)) << "the overlay's file replaces the shipped one";
+    EXPECT_TRUE(Near(At(image, *device, {540, 450}), kRed)) << "shipped files still found";
+}
+
+struct FillCase {
+    const char* name;
+    Fill fill;
+    std::vector<Vec2> shown;   // offsets from the sprite's centre, canvas units, y up
+    std::vector<Vec2> hidden;
+};
+
+TEST_F(SpriteTest, FillsShowTheRightPart) {
+    // A 400 x 400 sprite at the centre; probe points 100 units into each quadrant.
+    const FillCase cases[] = {
+        {"left quarter", {FillMethod::Horizontal, 0.25f, 0}, {{-150, 0}}, {{-50, 0}, {150, 0}}},
+        {"right quarter", {FillMethod::Horizontal, 0.25f, 1}, {{150, 0}}, {{50, 0}, {-150, 0}}},
+        {"bottom quarter", {FillMethod::Vertical, 0.25f, 0}, {{0, -150}}, {{0, -50}, {0, 150}}},
+        {"top quarter", {FillMethod::Vertical, 0.25f, 1}, {{0, 150}}, {{0, 50}, {0, -150}}},
+        {"clock quarter from the top", {FillMethod::Radial360, 0.25f, 0, true}, {{100, 100}},
+         {{-100, 100}, {100, -100}, {-100, -100}}},
+        {"counter-clockwise quarter", {FillMethod::Radial360, 0.25f, 0, false}, {{-100, 100}},
+         {{100, 100}, {-100, -100}}},
+        {"six tenths clockwise", {FillMethod::Radial360, 0.6f, 0, true}, {{100, 100}, {100, -100}, {-20, -150}},
+         {{-100, -100}, {-100, 100}}},
+        {"quarter from the right", {FillMethod::Radial360, 0.25f, 1, true}, {{100, -100}},
+         {{100, 100}, {-100, -100}}},
+        {"empty", {FillMethod::Radial360, 0, 0, true}, {}, {{100, 100}, {-100, -100}}},
+        {"full", {FillMethod::Radial360, 1, 0, true}, {{100, 100}, {-100, -100}}, {}},
+    };
+    for (const FillCase& c : cases) {
+        const PixelImage image = DrawOne("test/green", {{540, 960}, {400, 400}}, Color::White(), c.fill);
+        for (Vec2 p : c.shown)
+            EXPECT_TRUE(Near(At(image, Vec2{540, 960} + p), kGreen)) << c.name << " at " << p.x << "," << p.y;
+        for (Vec2 p : c.hidden)
+            EXPECT_TRUE(Near(At(image, Vec2{540, 960} + p), kBackground)) << c.name << " at " << p.x << "," << p.y;
+    }
+}
+
+TEST_F(SpriteTest, RadialFillIsTinted) {
+    const PixelImage image =
+        DrawOne("test/green", {{540, 960}, {400, 400}}, Color{1, 0.5f, 1, 1}, {FillMethod::Radial360, 0.5f, 0, true});
+    EXPECT_TRUE(Near(At(image, {640, 960}), Color{0, 0.5f, 0, 1}));
+}
+
+TEST_F(SpriteTest, BrokenSpritesAreAPlaceholderAndOneLineEach) {
+    resources_.Write("art/test/garbage.svg", "this is not an svg at all");
+    LogCapture log;
+    device_->BeginFrame(kBackground);
+    for (int frame = 0; frame < 3; ++frame) {
+        device_->DrawSprite("test/missing", {{300, 960}, {300, 300}}, Color::White(), {});
+        device_->DrawSprite("test/garbage", {{800, 960}, {300, 300}}, Color::White(), {});
+        device_->DrawSprite("../outside", {{540, 400}, {300, 300}}, Color::White(), {});
+    }
+    device_->EndFrame();
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_NE(log.Lines()[0].text.find("test/missing"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.Lines()[1].text.find("test/garbage"), std::string::npos) << log.Lines()[1].text;
+    EXPECT_NE(log.Lines()[2].text.find("../outside"), std::string::npos) << log.Lines()[2].text;
+    EXPECT_EQ(device_->SpriteSize("test/missing"), Vec2{});
+    const PixelImage image = Pixels();
+    for (Vec2 p : {Vec2{300, 960}, Vec2{800, 960}, Vec2{540, 400}}) {
+        const Color c = At(image, p);
+        EXPECT_TRUE(c.r > 0.7f && c.g > 0.6f && c.b > 0.65f && c.r > c.g) << "grey-pink at " << p.x << ": " << Describe(c);
+    }
+    EXPECT_EQ(log.Lines().size(), 3u);
+}
+
+}  // namespace
+}  // namespace qb::test

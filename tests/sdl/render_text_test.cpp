@@ -1,0 +1,184 @@
+// Text drawn offscreen with the system's font: where the ink lands for each alignment,
+// colour and outline, wrapping, measurement in canvas units, and running on without a font.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "sdl_fixture.h"
+
+namespace qb::test {
+namespace {
+
+// The bounding box of the pixels that differ from the background, in canvas units (y up).
+struct Ink {
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    int pixels = 0;
+};
+
+Ink FindInk(const PixelImage& image, Color background) {
+    Ink ink;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (Near(image.At(x, y), background, 0.25f))
+                continue;
+            ink.pixels += 1;
+            const float cy = static_cast<float>(image.height - y);
+            ink.left = std::min(ink.left, static_cast<float>(x));
+            ink.right = std::max(ink.right, static_cast<float>(x + 1));
+            ink.bottom = std::min(ink.bottom, cy - 1);
+            ink.top = std::max(ink.top, cy);
+        }
+    }
+    return ink;
+}
+
+class TextTest : public OffscreenTest {
+protected:
+    void SetUp() override {
+        OffscreenTest::SetUp();
+        ASSERT_TRUE(device_->HasFont()) << "install fonts-comfortaa or fonts-dejavu-core";
+    }
+    Ink DrawAndFind(const std::string& text, const DrawRect& rect, const TextStyle& style,
+                    Color color = Color::White()) {
+        device_->BeginFrame(kBackground);
+        device_->DrawText(text, rect, style, color);
+        device_->EndFrame();
+        return FindInk(Pixels(), kBackground);
+    }
+};
+
+TEST_F(TextTest, AlignsInkInsideTheRectangle) {
+    // A rectangle from x 140 to 940 and y 760 to 1160; text 100 units high.
+    const DrawRect rect{{540, 960}, {800, 400}};
+    struct Case {
+        TextAlign align;
+        int horizontal;  // -1 left, 0 centre, 1 right
+        int vertical;    // -1 bottom, 0 middle, 1 top
+    };
+    const Case cases[] = {
+        {TextAlign::TopLeft, -1, 1},    {TextAlign::Top, 0, 1},    {TextAlign::TopRight, 1, 1},
+        {TextAlign::Left, -1, 0},       {TextAlign::Center, 0, 0}, {TextAlign::Right, 1, 0},
+        {TextAlign::BottomLeft, -1, -1}, {TextAlign::Bottom, 0, -1}, {TextAlign::BottomRight, 1, -1},
+    };
+    for (const Case& c : cases) {
+        TextStyle style;
+        style.size = 100;
+        style.align = c.align;
+        const Ink ink = DrawAndFind("Hamburg", rect, style);
+        const int align = static_cast<int>(c.align);
+        ASSERT_GT(ink.pixels, 500) << align;
+        EXPECT_GE(ink.left, 140) << align;
+        EXPECT_LE(ink.right, 940) << align;
+        EXPECT_GE(ink.bottom, 760) << align;
+        EXPECT_LE(ink.top, 1160) << align;
+        const float middleX = (ink.left + ink.right) / 2, middleY = (ink.top + ink.bottom) / 2;
+        if (c.horizontal < 0) {
+            EXPECT_LT(ink.left, 140 + 20) << align;
+        }
+        if (c.horizontal > 0) {
+            EXPECT_GT(ink.right, 940 - 20) << align;
+        }
+        if (c.horizontal == 0) {
+            EXPECT_NEAR(middleX, 540, 20) << align;
+        }
+        // Line height includes room above and below the glyphs: looser bounds vertically.
+        if (c.vertical > 0) {
+            EXPECT_GT(ink.top, 1160 - 40) << align;
+        }
+        if (c.vertical < 0) {
+            EXPECT_LT(ink.bottom, 760 + 40) << align;
+        }
+        if (c.vertical == 0) {
+            EXPECT_NEAR(middleY, 960, 30) << align;
+        }
+    }
+}
+
+TEST_F(TextTest, ColourAndOutline) {
+    TextStyle style;
+    style.size = 160;
+    device_->BeginFrame(kBackground);
+    device_->DrawText("I", {{540, 960}, {600, 300}}, style, kRed);
+    device_->EndFrame();
+    EXPECT_TRUE(Near(At(Pixels(), {540, 960}), kRed)) << "the stem of the I at the centre";
+
+    style.bold = true;
+    style.outline = Color::Black();
+    style.outlineWidth = 12;
+    device_->BeginFrame(kBackground);
+    device_->DrawText("I", {{540, 960}, {600, 300}}, style, Color::White());
+    device_->EndFrame();
+    const PixelImage image = Pixels();
+    EXPECT_TRUE(Near(At(image, {540, 960}), Color::White()));
+    // Walking right from the stem's centre: white glyph, then the black outline, then background.
+    bool sawOutline = false;
+    for (int x = 540; x < 700 && !sawOutline; ++x)
+        sawOutline = Near(At(image, {float(x), 960}), Color::Black(), 0.1f);
+    EXPECT_TRUE(sawOutline);
+}
+
+TEST_F(TextTest, MeasuresInCanvasUnitsWhateverTheTarget) {
+    TextStyle style;
+    style.size = 60;
+    const Vec2 line = device_->MeasureText("Merge the monsters", style, 0);
+    EXPECT_NEAR(line.y, 60, 6) << "a line is as high as the size";
+    EXPECT_GT(line.x, 300);
+    style.size = 120;
+    const Vec2 twice = device_->MeasureText("Merge the monsters", style, 0);
+    EXPECT_NEAR(twice.x, 2 * line.x, 0.06f * line.x);
+
+    auto small = MakeDevice(270, 480);
+    style.size = 60;
+    const Vec2 onSmall = small->MeasureText("Merge the monsters", style, 0);
+    EXPECT_EQ(onSmall, line) << "measuring does not depend on the window's size";
+
+    const Vec2 wrapped = device_->MeasureText("Merge the monsters", style, 300);
+    EXPECT_LE(wrapped.x, 300 + 2);
+    EXPECT_GT(wrapped.y, 1.8f * line.y);
+    EXPECT_GT(device_->MeasureText("one\ntwo", style, 0).y, 1.8f * line.y) << "line breaks always break";
+    EXPECT_EQ(device_->MeasureText("", style, 0).x, 0);
+}
+
+TEST_F(TextTest, WrapsAtTheRectangleWidth) {
+    TextStyle style;
+    style.size = 60;
+    style.wrap = true;
+    const Ink ink = DrawAndFind("Merge the monsters on the board", {{540, 960}, {400, 600}}, style);
+    EXPECT_GE(ink.left, 340 - 2);
+    EXPECT_LE(ink.right, 740 + 2);
+    EXPECT_GT(ink.top - ink.bottom, 150) << "at least three lines";
+}
+
+TEST_F(TextTest, DrawsSharpAtTheTargetsPixelSize) {
+    // On a half-size target the same text takes half the pixels: rendered at 30 px, not scaled.
+    auto small = MakeDevice(540, 960);
+    TextStyle style;
+    style.size = 60;
+    small->BeginFrame(kBackground);
+    small->DrawText("Merge", {{540, 960}, {800, 200}}, style, Color::White());
+    small->EndFrame();
+    const Ink ink = FindInk(Pixels(*small), kBackground);
+    const Vec2 measured = device_->MeasureText("Merge", style, 0);
+    EXPECT_NEAR(ink.right - ink.left, measured.x / 2, 0.12f * measured.x);
+    EXPECT_GT(small->textCache().Count(), 0u);
+}
+
+TEST_F(OffscreenTest, WithoutAFontTextIsNothingAndOneLine) {
+    LogCapture log;
+    auto device = MakeDevice(1080, 1920, {.fonts = {{"/nonexistent/font.ttf"}, {}}});
+    device->BeginFrame(kBackground);
+    TextStyle style;
+    style.size = 100;
+    device->DrawText("Hello", {{540, 960}, {800, 200}}, style, Color::White());
+    device->DrawText("again", {{540, 600}, {800, 200}}, style, Color::White());
+    EXPECT_EQ(device->MeasureText("Hello", style, 0).x, 0);
+    device->EndFrame();
+    EXPECT_EQ(FindInk(Pixels(*device), kBackground).pixels, 0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    EXPECT_NE(log.Lines()[0].text.find("font"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qb::test
