@@ -12,6 +12,8 @@
 
 #include "app/options.h"
 #include "platform/headless/headless_world.h"
+#include "platform/sdl/resource_resolver.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/text_resources.h"
 
 namespace qb {
@@ -23,6 +25,7 @@ class SdlRenderDevice;
 class GameSession {
 public:
     enum class Drawing { None, Offscreen };
+    static constexpr float kFrameSeconds = HeadlessWorld::kFrameSeconds;
 
     GameSession(const AppOptions& options, Drawing drawing);
     ~GameSession();
@@ -39,70 +42,31 @@ public:
     LogCapture& log() { return world_->log(); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const TextResources& resources() const { return *resources_; }
+    // Finds sprite and sound files on the same search path as the text resources.
+    ResourceResolver Resolver() const;
 
     // The first scene: "FirstLoading" once it exists, else the game itself.
     std::string DefaultScene() const;
-    // One frame of 1/60 s, drawn offscreen when the session draws.
+    // One frame of 1/60 s (not drawn: see Draw and Screenshot).
     void Frame();
-    // Draws the current frame on the session's renderer.
+    // Draws the current frame on the session's renderer (the window's, when it set one).
     void Draw();
-    // The current frame as PNG (drawn first when it was not); empty, or the error.
+    // The current frame drawn offscreen and saved as PNG; empty, or the error.
     std::string Screenshot(const std::string& path);
     // The window runner draws on its own renderer and plays through its own audio device.
     void SetRenderDevice(RenderDevice* device) { renderDevice_ = device; }
     void SetAudioDevice(AudioDevice* device);
+    // Ends the game now (its scene and long-lived objects go), before the devices it used do.
+    void Shutdown();
 
 private:
     std::string error_;
     std::filesystem::path dataDir_;
+    DataDirectory dataDirectory_;
     std::unique_ptr<TextResources> resources_;
     std::unique_ptr<HeadlessWorld> world_;
     std::unique_ptr<SdlRenderDevice> offscreen_;
     RenderDevice* renderDevice_ = nullptr;
-    bool drawnSinceStep_ = false;
-};
-
-    GameSession(const AppOptions& options, Drawing drawing);
-    ~GameSession();
-    GameSession(const GameSession&) = delete;
-    GameSession& operator=(const GameSession&) = delete;
-
-    // Empty when the session is ready; else why it could not start (exit 2).
-    const std::string& error() const { return error_; }
-
-    Engine& engine() { return *engine_; }
-    PreferenceStore& prefs() { return *prefs_; }
-    RecordingServices& services() { return *services_; }
-    LogCapture& log() { return log_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
-    const TextResources& resources() const { return *resources_; }
-
-    // The first scene: "FirstLoading" once it exists, else the game itself.
-    std::string DefaultScene() const;
-    // One frame of 1/60 s, drawn offscreen when the session draws.
-    void Frame();
-    // The last drawn frame (drawing it first if none was) as PNG; empty, or the error.
-    std::string Screenshot(const std::string& path);
-    // The renderer, for the window runner to replace with its own.
-    void SetRenderDevice(RenderDevice* device) { renderDevice_ = device; }
-    void SetAudioDevice(AudioDevice* device);
-    RenderDevice* renderDevice() { return renderDevice_; }
-    void Draw();
-
-    static constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-private:
-    std::string error_;
-    LogCapture log_;
-    std::filesystem::path dataDir_;
-    std::unique_ptr<TextResources> resources_;
-    std::unique_ptr<PreferenceStore> prefs_;
-    std::unique_ptr<RecordingServices> services_;
-    std::unique_ptr<AudioDevice> recordingAudio_;
-    std::unique_ptr<RenderDevice> offscreen_;
-    RenderDevice* renderDevice_ = nullptr;
-    std::unique_ptr<Engine> engine_;
-    bool drawn_ = false;
 };
 
 }  // namespace qb

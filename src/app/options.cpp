@@ -16,15 +16,18 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     int64_t seed = 0;
     auto* sceneOpt = app.add_option("--scene", scene, "Start straight in a scene");
     app.add_flag("--headless", o.headless, "No window: draw offscreen");
-    auto* scriptOpt = app.add_option("--script", script, "Run a scenario headless and exit")->check(CLI::ExistingFile);
+    auto* scriptOpt =
+        app.add_option("--script", script, "Run a scenario headless and exit")->check(CLI::ExistingFile);
     auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
     auto* shotOpt = app.add_option("--screenshot", screenshot, "With --frames: write the last frame as PNG");
     auto* dataOpt = app.add_option("--data-dir", dataDir, "Persistent data directory");
     app.add_option("--resources", o.resources, "Resource overlay in front of the shipped data (repeatable)")
         ->check(CLI::ExistingDirectory)
         ->take_all();
-    auto* seedOpt = app.add_option("--seed", seed, "Seed of the random source")->check(CLI::Range(0LL, 4294967295LL));
-    auto* settingsOpt = app.add_option("--settings", settings, "Service settings file")->check(CLI::ExistingFile);
+    auto* seedOpt =
+        app.add_option("--seed", seed, "Seed of the random source")->check(CLI::Range(0LL, 4294967295LL));
+    auto* settingsOpt =
+        app.add_option("--settings", settings, "Service settings file")->check(CLI::ExistingFile);
     app.add_flag("--demo", o.demo, "Play a short demo headless: a bot makes the moves");
     shotOpt->needs(framesOpt);
 
@@ -43,13 +46,20 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         parsed.exitCode = 2;
         return parsed;
     }
-    if (*sceneOpt) o.scene = scene;
-    if (*scriptOpt) o.script = script;
-    if (*framesOpt) o.frames = frames;
-    if (*shotOpt) o.screenshot = screenshot;
-    if (*dataOpt) o.dataDir = dataDir;
-    if (*seedOpt) o.seed = static_cast<uint32_t>(seed);
-    if (*settingsOpt) o.settings = settings;
+    if (*sceneOpt)
+        o.scene = scene;
+    if (*scriptOpt)
+        o.script = script;
+    if (*framesOpt)
+        o.frames = frames;
+    if (*shotOpt)
+        o.screenshot = screenshot;
+    if (*dataOpt)
+        o.dataDir = dataDir;
+    if (*seedOpt)
+        o.seed = static_cast<uint32_t>(seed);
+    if (*settingsOpt)
+        o.settings = settings;
     return parsed;
 }
 
