@@ -19,7 +19,7 @@ TEST(LetterboxTest, FitsTheCanvasUniformlyAndCentred) {
         {{1080, 1920}, 1.0f, {0, 0}},
         {{540, 960}, 0.5f, {0, 0}},
         {{1000, 1000}, 1000.0f / 1920, {(1000 - 1080 * 1000.0f / 1920) / 2, 0}},  // bars left and right
-        {{1080, 2400}, 1.0f, {0, 240}},                                          // bars top and bottom
+        {{1080, 2400}, 1.0f, {0, 240}},                                           // bars top and bottom
     };
     for (const Case& c : cases) {
         const Letterbox box = Letterbox::Fit(c.target);
@@ -99,7 +99,8 @@ TEST_F(OffscreenTest, ClipsNestByIntersection) {
     device_->PushClip({{600, 960}, {400, 400}});  // x 400..800: together 400..600
     device_->DrawRoundedRect({{540, 960}, {1000, 1000}}, 0, kRed, 0, Color::Clear());
     device_->PopClip();
-    device_->DrawRoundedRect({{540, 1500}, {1000, 100}}, 0, kGreen, 0, Color::Clear());  // outside the outer clip
+    device_->DrawRoundedRect({{540, 1500}, {1000, 100}}, 0, kGreen, 0,
+                             Color::Clear());  // outside the outer clip
     device_->PopClip();
     device_->DrawRoundedRect({{540, 400}, {100, 100}}, 0, kBlue, 0, Color::Clear());  // no clip any more
     device_->EndFrame();

@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         resources_.Write("art/test/red_over_blue.svg", kRedOverBlue);
         resources_.Write("art/test/green.svg", kSolidGreen);
-        resources_.Write("art/test/wide.svg", Svg(200, 100, "<rect width='200' height='100' fill='#00ff00'/>"));
+        resources_.Write("art/test/wide.svg",
+                         Svg(200, 100, "<rect width='200' height='100' fill='#00ff00'/>"));
         OffscreenTest::SetUp();
     }
 
@@ -98,8 +99,8 @@ TEST_F(SpriteTest, PngSpritesAreAccepted) {
 TEST_F(SpriteTest, OverlayDirectoriesComeFirst) {
     TempDir overlay;
     overlay.Write("art/test/green.svg", kRedOverBlue);
-    auto device =
-        MakeDevice(1080, 1920, {.resolver = DirectoryResolver({overlay.path().string(), resources_.path().string()})});
+    auto device = MakeDevice(
+        1080, 1920, {.resolver = DirectoryResolver({overlay.path().string(), resources_.path().string()})});
     device->BeginFrame(kBackground);
     device->DrawSprite("test/green", {{540, 960}, {400, 400}}, Color::White(), {});
     device->DrawSprite("test/red_over_blue", {{540, 400}, {200, 200}}, Color::White(), {});
@@ -112,7 +113,7 @@ TEST_F(SpriteTest, OverlayDirectoriesComeFirst) {
 struct FillCase {
     const char* name;
     Fill fill;
-    std::vector<Vec2> shown;   // offsets from the sprite's centre, canvas units, y up
+    std::vector<Vec2> shown;  // offsets from the sprite's centre, canvas units, y up
     std::vector<Vec2> hidden;
 };
 
@@ -123,13 +124,21 @@ TEST_F(SpriteTest, FillsShowTheRightPart) {
         {"right quarter", {FillMethod::Horizontal, 0.25f, 1}, {{150, 0}}, {{50, 0}, {-150, 0}}},
         {"bottom quarter", {FillMethod::Vertical, 0.25f, 0}, {{0, -150}}, {{0, -50}, {0, 150}}},
         {"top quarter", {FillMethod::Vertical, 0.25f, 1}, {{0, 150}}, {{0, 50}, {0, -150}}},
-        {"clock quarter from the top", {FillMethod::Radial360, 0.25f, 0, true}, {{100, 100}},
+        {"clock quarter from the top",
+         {FillMethod::Radial360, 0.25f, 0, true},
+         {{100, 100}},
          {{-100, 100}, {100, -100}, {-100, -100}}},
-        {"counter-clockwise quarter", {FillMethod::Radial360, 0.25f, 0, false}, {{-100, 100}},
+        {"counter-clockwise quarter",
+         {FillMethod::Radial360, 0.25f, 0, false},
+         {{-100, 100}},
          {{100, 100}, {-100, -100}}},
-        {"six tenths clockwise", {FillMethod::Radial360, 0.6f, 0, true}, {{100, 100}, {100, -100}, {-20, -150}},
+        {"six tenths clockwise",
+         {FillMethod::Radial360, 0.6f, 0, true},
+         {{100, 100}, {100, -100}, {-20, -150}},
          {{-100, -100}, {-100, 100}}},
-        {"quarter from the right", {FillMethod::Radial360, 0.25f, 1, true}, {{100, -100}},
+        {"quarter from the right",
+         {FillMethod::Radial360, 0.25f, 1, true},
+         {{100, -100}},
          {{100, 100}, {-100, -100}}},
         {"empty", {FillMethod::Radial360, 0, 0, true}, {}, {{100, 100}, {-100, -100}}},
         {"full", {FillMethod::Radial360, 1, 0, true}, {{100, 100}, {-100, -100}}, {}},
@@ -139,13 +148,14 @@ TEST_F(SpriteTest, FillsShowTheRightPart) {
         for (Vec2 p : c.shown)
             EXPECT_TRUE(Near(At(image, Vec2{540, 960} + p), kGreen)) << c.name << " at " << p.x << "," << p.y;
         for (Vec2 p : c.hidden)
-            EXPECT_TRUE(Near(At(image, Vec2{540, 960} + p), kBackground)) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_TRUE(Near(At(image, Vec2{540, 960} + p), kBackground))
+                << c.name << " at " << p.x << "," << p.y;
     }
 }
 
 TEST_F(SpriteTest, RadialFillIsTinted) {
-    const PixelImage image =
-        DrawOne("test/green", {{540, 960}, {400, 400}}, Color{1, 0.5f, 1, 1}, {FillMethod::Radial360, 0.5f, 0, true});
+    const PixelImage image = DrawOne("test/green", {{540, 960}, {400, 400}}, Color{1, 0.5f, 1, 1},
+                                     {FillMethod::Radial360, 0.5f, 0, true});
     EXPECT_TRUE(Near(At(image, {640, 960}), Color{0, 0.5f, 0, 1}));
 }
 
@@ -167,7 +177,8 @@ TEST_F(SpriteTest, BrokenSpritesAreAPlaceholderAndOneLineEach) {
     const PixelImage image = Pixels();
     for (Vec2 p : {Vec2{300, 960}, Vec2{800, 960}, Vec2{540, 400}}) {
         const Color c = At(image, p);
-        EXPECT_TRUE(c.r > 0.7f && c.g > 0.6f && c.b > 0.65f && c.r > c.g) << "grey-pink at " << p.x << ": " << Describe(c);
+        EXPECT_TRUE(c.r > 0.7f && c.g > 0.6f && c.b > 0.65f && c.r > c.g)
+            << "grey-pink at " << p.x << ": " << Describe(c);
     }
     EXPECT_EQ(log.Lines().size(), 3u);
 }

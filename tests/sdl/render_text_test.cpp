@@ -57,8 +57,8 @@ TEST_F(TextTest, AlignsInkInsideTheRectangle) {
         int vertical;    // -1 bottom, 0 middle, 1 top
     };
     const Case cases[] = {
-        {TextAlign::TopLeft, -1, 1},    {TextAlign::Top, 0, 1},    {TextAlign::TopRight, 1, 1},
-        {TextAlign::Left, -1, 0},       {TextAlign::Center, 0, 0}, {TextAlign::Right, 1, 0},
+        {TextAlign::TopLeft, -1, 1},     {TextAlign::Top, 0, 1},     {TextAlign::TopRight, 1, 1},
+        {TextAlign::Left, -1, 0},        {TextAlign::Center, 0, 0},  {TextAlign::Right, 1, 0},
         {TextAlign::BottomLeft, -1, -1}, {TextAlign::Bottom, 0, -1}, {TextAlign::BottomRight, 1, -1},
     };
     for (const Case& c : cases) {

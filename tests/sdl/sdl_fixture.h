@@ -22,11 +22,13 @@ inline std::string Describe(Color c) {
 }
 
 inline ::testing::AssertionResult Near(Color actual, Color expected, float tolerance = 0.06f) {
-    const bool near = std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
-                      std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance;
+    const bool near =
+        std::fabs(actual.r - expected.r) <= tolerance && std::fabs(actual.g - expected.g) <= tolerance &&
+        std::fabs(actual.b - expected.b) <= tolerance && std::fabs(actual.a - expected.a) <= tolerance;
     if (near)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "colour " << Describe(actual) << ", expected " << Describe(expected);
+    return ::testing::AssertionFailure()
+           << "colour " << Describe(actual) << ", expected " << Describe(expected);
 }
 
 // A directory under the system's temporary folder, removed with the fixture.
@@ -54,8 +56,8 @@ private:
 // An SVG of w x h user units: `body` drawn on it.
 inline std::string Svg(int w, int h, const std::string& body) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
-           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" + body +
-           "</svg>";
+           std::to_string(h) + "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\">" +
+           body + "</svg>";
 }
 
 class OffscreenTest : public ::testing::Test {

@@ -1,0 +1,83 @@
+// sdl_window_check: opens a real window (run under Xvfb by CTest), draws a few frames through
+// the window's renderer, checks what reached the back buffer (the canvas letterboxed inside a
+// landscape-ish window), asks to quit through SDL's queue and closes cleanly.
+// Exit status: 0 on success, 1 with a message on the first failure.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/core/log.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+bool Near(qb::Color a, qb::Color b) {
+    return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
+}
+
+int Fail(const std::string& why) {
+    std::fprintf(stderr, "sdl_window_check: %s\n", why.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main() {
+    using namespace qb;
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    auto window = SdlWindow::Create({.width = 800, .height = 600}, &error);
+    if (!window)
+        return Fail(error);
+    auto device = SdlRenderDevice::ForWindow(window->handle(), {}, &error);
+    if (!device)
+        return Fail(error);
+    std::printf("renderer: %s, drawable %g x %g\n", device->RendererName().c_str(), window->ScreenSize().x,
+                window->ScreenSize().y);
+
+    const Color background = Color::Hex(0x3080c0);
+    const Color panel = Color::Hex(0xffd040);
+    Input input;
+    PixelImage image;
+    for (int frame = 0; frame < 10; ++frame) {
+        window->PumpEvents(input);
+        input.BeginFrame();
+        device->BeginFrame(background);
+        device->DrawRoundedRect({{540, 960}, {600, 600}, frame * 3.0f}, 60, panel, 8, Color::White());
+        TextStyle style;
+        style.size = 90;
+        device->DrawText("Quibblox", {{540, 1600}, {900, 150}}, style, Color::White());
+        if (frame == 9 && !device->ReadPixels(image, &error))
+            return Fail(error);
+        device->EndFrame();
+    }
+
+    const Letterbox& box = device->letterbox();
+    if (box.origin.x <= 1 || std::fabs(box.target.y - box.size.y) > 1)
+        return Fail("the canvas is not letterboxed with bars left and right");
+    auto at = [&](Vec2 canvas) {
+        const Vec2 p = box.ToTarget(canvas);
+        return image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    if (!Near(at({540, 960}), panel))
+        return Fail("the panel is not at the canvas centre");
+    if (!Near(at({100, 300}), background))
+        return Fail("the background is not cleared");
+    if (!Near(image.At(2, image.height / 2), SdlRenderDevice::Options{}.barColor))
+        return Fail("no bar on the left");
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window->PumpEvents(input);
+    if (!window->QuitRequested())
+        return Fail("SDL_QUIT did not ask to quit");
+    device.reset();
+    window.reset();
+    SDL_Quit();
+    std::printf("window check passed\n");
+    return 0;
+}
