@@ -135,6 +135,8 @@ public:
     void LoadLevel();
     void UpdateStars(int32_t levelStars);
     void OnGameOver();
+    // The game-over panel's restart: the scene loads again and sets the level up afresh.
+    void RestartGameOverPanel();
     void LoadNextLevel();
     void HideAllTutorialsIfActive();
     // Coins earned at a screen object; they go straight to the balance for now.

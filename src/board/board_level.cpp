@@ -170,6 +170,11 @@ void Board::OnGameOver() {
     }
 }
 
+void Board::RestartGameOverPanel() {
+    state = State::WAIT;
+    engine().LoadScene("Game");
+}
+
 Routine Board::OnLevelUp() {
     if (SwitchOn(Constants::PREFS_SOUND_ON))
         PlayClip(levelUpSound, 1);

@@ -86,7 +86,8 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
     if (NodeObject* t = tile.get()) {
         const Tween punch = PunchFromRest(t->object(), kGoalPunchStrength, kGoalPunchSeconds, 3);
         TrackTween(punch);
-        co_await Until([punch] { return !punch.IsActive(); });
+        while (punch.IsActive())
+            co_await NextFrame();
     }
     if (NodeObject* t = tile.get()) {
         t->object().SetAsLastSibling();  // flies over the other tiles
@@ -104,7 +105,8 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
         }
         const Tween flight = TweenMoveWorld(t->object(), destination, kGoalFlightSeconds);
         TrackTween(flight);
-        co_await Until([flight] { return !flight.IsActive(); });
+        while (flight.IsActive())
+            co_await NextFrame();
     }
 
     if (static_cast<size_t>(slot) < smallMonsterObjectsList.size()) {

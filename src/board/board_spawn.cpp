@@ -33,6 +33,7 @@ NodeObject* Board::PlaceTile(int32_t x, int32_t y) {
         engine().Destroy(tileObject);
         return nullptr;
     }
+    tileObject.SetName(PointText(node->point));
     tileObject.localPosition = Vec3(node->position);
     TrackTween(PunchFromRest(tileObject, kSpawnPunchStrength, kSpawnPunchSeconds, 3));
     realNodeList.push_back(tile);

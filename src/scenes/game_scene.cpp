@@ -1,0 +1,121 @@
+// The "Game" scene: a classic level.
+//
+// Build order (components step in creation order every frame):
+//   1. the event system, so each frame's button presses are known before the game steps;
+//   2. the long-lived holder with StaticScriptInstanceManager, CoinManager, StarCountManager,
+//      LevelsManager and ColorManager (a later copy destroys itself);
+//   3. the picture sets (TileStyleHolder) and the stars (SpriteManager);
+//   4. the canvas, its background and the HUD (the time bar before the board, which looks it
+//      up when it is created);
+//   5. the board ("NodeBoard"), which builds its cells and starts the level at once;
+//   6. the power-up placeholders, the pause button and menu, the level-end panels;
+//   7. GameButton, then the swipe recogniser TouchInputManager: after the board, so in every
+//      frame the board's step (state loop, then keys) runs before the swipes.
+#include <string>
+
+#include "board/board.h"
+#include "board/color_manager.h"
+#include "board/game_button.h"
+#include "board/rules/monster_values.h"
+#include "board/sprite_manager.h"
+#include "board/tile_style_holder.h"
+#include "board/touch_input_manager.h"
+#include "platform/core/engine.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/image.h"
+#include "platform/ui/ui_builders.h"
+#include "progress/coin_manager.h"
+#include "progress/constants.h"
+#include "progress/levels_manager.h"
+#include "progress/prefs.h"
+#include "progress/star_count_manager.h"
+#include "progress/static_script_instance_manager.h"
+#include "scenes/game_scene_parts.h"
+#include "scenes/scenes.h"
+
+namespace qb {
+
+namespace {
+
+// The sixteen value colours of the art guide, Monster1 (2) to Monster16 (65536).
+constexpr std::array<unsigned, 16> kMonsterColors = {
+    0xA5DC68, 0x5BBDF2, 0xFFE04A, 0xFF9845, 0xFF8CC8, 0xEF4D5A, 0xAE86F5, 0x22C7B0,
+    0x4466EE, 0xD54BC6, 0xC98A4B, 0xE6F2FF, 0x6B3FD4, 0x27A85A, 0xC8234F, 0xF5B120};
+
+void BuildLongLivedHolder(Engine& engine) {
+    Object& holder = engine.CreateObject("GameManagers");
+    holder.AddComponent<StaticScriptInstanceManager>();
+    holder.AddComponent<CoinManager>();
+    holder.AddComponent<StarCountManager>();
+    holder.AddComponent<LevelsManager>();
+    ColorManager& colors = holder.AddComponent<ColorManager>();
+    for (size_t i = 0; i < kMonsterColors.size(); ++i)
+        colors.monsterColors[i] = Color::Hex(kMonsterColors[i]);
+}
+
+std::string MonsterFile(int32_t index) {
+    return index == kBrickStyleIndex ? "brick" : "monster_" + std::to_string(2 << index);
+}
+
+void BuildStyleHolders(Engine& engine) {
+    TileStyleHolder& styles = engine.CreateObject("TileStyleHolder").AddComponent<TileStyleHolder>();
+    for (int32_t i = 0; i < TileStyleHolder::kStyleCount; ++i) {
+        const auto slot = static_cast<size_t>(i);
+        styles.tilestyles[slot].monsterSprite = "monsters/default/" + MonsterFile(i);
+        styles.beachMonsterStyles[slot].monsterSprite = "monsters/beach/" + MonsterFile(i);
+        styles.desertMonsterStyles[slot].monsterSprite = "monsters/desert/" + MonsterFile(i);
+        styles.smallMonsterTiles[slot].monsterSprite =
+            i == kBrickStyleIndex ? "goals/goal_special" : "goals/goal_" + std::to_string(2 << i);
+    }
+    for (int32_t i = 0; i < TileStyleHolder::kCircleCount; ++i)
+        styles.circleMonsterTiles[static_cast<size_t>(i)].monsterSprite =
+            "trash/round_" + std::to_string(2 << i);
+
+    SpriteManager& stars = engine.CreateObject("SpriteManager").AddComponent<SpriteManager>();
+    stars.starFill = "ui/star_filled";
+    stars.starEmpty = "ui/star_empty";
+}
+
+}  // namespace
+
+void BuildGameScene(Engine& engine) {
+    EnsureEventSystem(engine);
+    BuildLongLivedHolder(engine);
+    // The tiles pick their pictures by the monster theme; the first screen that runs writes
+    // the default theme, and on a first run that may be this one.
+    if (!Prefs().HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
+        Prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DEFAULT_THEME_MONSTERS);
+    BuildStyleHolders(engine);
+
+    Object& canvas = CreateCanvas(engine, "Canvas");
+    Image& background = AddImage(canvas.CreateChild("background"), "backgrounds/beach", {1080, 1920});
+    background.raycastTarget = false;
+
+    BoardSceneFields fields;
+    fields.mergeSound = "sounds/merge";
+    fields.coinSound = "sounds/coin";
+    fields.flySound = "sounds/flight";
+    fields.gameOverSound = "sounds/game_over";
+    fields.levelUpSound = "sounds/level_up";
+    // The play panel holds the HUD and the board; the shop hides it while it is open.
+    Object& gamePanel = CreateUiObject(canvas, "gamePanel", {0, 0}, {1080, 1920});
+    game_scene::BuildHud(gamePanel, fields);
+    Object& boardObject = game_scene::BuildBoardView(gamePanel, fields);
+    boardObject.AddComponent<AudioSource>();
+    Board& board = boardObject.AddComponent<Board>(std::move(fields));
+
+    game_scene::BuildPlaceholders(canvas, board);
+    game_scene::BuildPauseMenu(canvas, board);
+    game_scene::BuildLevelEndPanels(canvas, board);
+
+    GameButton& navigation = engine.CreateObject("GameButton").AddComponent<GameButton>();
+    navigation.shopPanel = board.shopPanel;
+    navigation.gamePanel = &gamePanel;
+    engine.CreateObject("TouchInputManager").AddComponent<TouchInputManager>();
+}
+
+void RegisterScenes(Engine& engine) {
+    engine.RegisterScene("Game", BuildGameScene);
+}
+
+}  // namespace qb
