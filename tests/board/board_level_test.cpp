@@ -2,8 +2,10 @@
 // the pause menu and the navigation buttons.
 #include "board/board_probe.h"
 #include "board/game_button.h"
+#include "board/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/coin_manager.h"
@@ -112,6 +114,45 @@ TEST_F(GameSceneTest, AMissingDefinitionIsLoggedAndNeverCompletes) {
     EXPECT_TRUE(log.Contains("Cannot load level 999"));
     EXPECT_FALSE(board().showingPanel);
     EXPECT_EQ(world.prefs().GetInt(Constants::PREFS_CURRENT_LEVEL), 999);
+}
+
+}  // namespace
+}  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// The portrait layout: every HUD part and the board lie on the canvas, the rows do not
+// overlap, and a tile stands exactly on its cell's well.
+TEST_F(GameSceneTest, TheLayoutFitsTheCanvasAndTilesStandOnTheirCells) {
+    StartLevel({.initialMonsters = {4096}});
+    SetCells({{0, 0, 2}, {3, 3, 4}});
+    const char* parts[] = {"pauseButton", "levelBadge", "coinCounter", "progressBar", "goalsPanel", "NodeBoard"};
+    float below = 1920;
+    for (const char* name : {"levelBadge", "progressBar", "goalsPanel", "NodeBoard"}) {
+        const DrawRect rect = RectOf(*world.Find(name));
+        EXPECT_LE(rect.center.y + rect.size.y / 2, below) << name << " overlaps the row above";
+        below = rect.center.y - rect.size.y / 2;
+    }
+    EXPECT_GE(below, 0);
+    for (const char* name : parts) {
+        const DrawRect rect = RectOf(*world.Find(name));
+        EXPECT_GE(rect.center.x - rect.size.x / 2, 0) << name;
+        EXPECT_LE(rect.center.x + rect.size.x / 2, 1080) << name;
+        EXPECT_LE(rect.center.y + rect.size.y / 2, 1920) << name;
+    }
+    for (const auto& point : {GridPoint{0, 0}, GridPoint{3, 3}}) {
+        const Node& node = *board().NodeAt(point);
+        const DrawRect tile = RectOf(node.realNodeObj->object());
+        const DrawRect cell = RectOf(*node.nodeRectObj);
+        EXPECT_NEAR(tile.center.x, cell.center.x, 0.01f);
+        EXPECT_NEAR(tile.center.y, cell.center.y, 0.01f);
+    }
+    EXPECT_LT(RectOf(*board().NodeAt({0, 0})->nodeRectObj).center.x,
+              RectOf(*board().NodeAt({1, 0})->nodeRectObj).center.x);
+    EXPECT_LT(RectOf(*board().NodeAt({0, 0})->nodeRectObj).center.y,
+              RectOf(*board().NodeAt({0, 1})->nodeRectObj).center.y)
+        << "row 0 is the bottom row";
 }
 
 }  // namespace
