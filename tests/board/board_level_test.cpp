@@ -127,7 +127,8 @@ namespace {
 TEST_F(GameSceneTest, TheLayoutFitsTheCanvasAndTilesStandOnTheirCells) {
     StartLevel({.initialMonsters = {4096}});
     SetCells({{0, 0, 2}, {3, 3, 4}});
-    const char* parts[] = {"pauseButton", "levelBadge", "coinCounter", "progressBar", "goalsPanel", "NodeBoard"};
+    const char* parts[] = {"pauseButton", "levelBadge", "coinCounter",
+                           "progressBar", "goalsPanel", "NodeBoard"};
     float below = 1920;
     for (const char* name : {"levelBadge", "progressBar", "goalsPanel", "NodeBoard"}) {
         const DrawRect rect = RectOf(*world.Find(name));
