@@ -53,7 +53,7 @@ void WaitAwaiter::await_suspend(Routine::Handle handle) {
         state.wakeAt = time.time + seconds;
     if (kind == RoutineState::Wake::Realtime)
         state.wakeAt = time.unscaledTime + seconds;
-    state.until = std::move(until);
+    state.until.reset(until);
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -76,7 +76,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Lifetime& owner) {
 
 void RoutineScheduler::Resume(RoutineState& state) {
     state.wake = RoutineState::Wake::Running;
-    state.until = nullptr;
+    state.until.reset();
     state.resuming = true;
     state.handle.resume();
     state.resuming = false;
@@ -104,7 +104,7 @@ void RoutineScheduler::ResumeDue() {
                 due = true;
                 break;
             case RoutineState::Wake::Until:
-                due = !state->until || state->until();
+                due = !state->until || (*state->until)();
                 break;
             default:
                 break;

@@ -22,6 +22,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -39,7 +40,7 @@ struct RoutineState {
     Wake wake = Wake::Running;
     float wakeAt = 0;
     int suspendedFrame = 0;
-    std::function<bool()> until;
+    std::unique_ptr<std::function<bool()>> until;
     bool stopped = false;
     bool resuming = false;
 
@@ -95,28 +96,36 @@ private:
 };
 
 // --- what a routine can wait for ---
+//
+// GCC 12 destroys the temporaries of a co_await expression twice. The awaiters are therefore
+// trivially destructible (a predicate travels as a raw pointer that the scheduler adopts), and
+// a predicate handed to Until must capture only references and pointers: a closure holding a
+// shared_ptr or a string by value would be destroyed twice. Prefer [&] or [this].
 struct WaitAwaiter {
     RoutineState::Wake kind;
     float seconds = 0;
-    std::function<bool()> until;
+    std::function<bool()>* until = nullptr;  // adopted by the routine's state when it suspends
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle);
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>);
+
 inline WaitAwaiter Wait(float seconds) {
-    return {RoutineState::Wake::Seconds, seconds, {}};
+    return {RoutineState::Wake::Seconds, seconds};
 }
 inline WaitAwaiter WaitRealtime(float seconds) {
-    return {RoutineState::Wake::Realtime, seconds, {}};
+    return {RoutineState::Wake::Realtime, seconds};
 }
 inline WaitAwaiter NextFrame() {
-    return {RoutineState::Wake::NextFrame, 0, {}};
+    return {RoutineState::Wake::NextFrame, 0};
 }
 inline WaitAwaiter EndOfFrame() {
-    return {RoutineState::Wake::EndOfFrame, 0, {}};
+    return {RoutineState::Wake::EndOfFrame, 0};
 }
-inline WaitAwaiter Until(std::function<bool()> predicate) {
-    return {RoutineState::Wake::Until, 0, std::move(predicate)};
+template <class Predicate>
+WaitAwaiter Until(Predicate&& predicate) {
+    return {RoutineState::Wake::Until, 0, new std::function<bool()>(std::forward<Predicate>(predicate))};
 }
 
 // Owns every started routine of one engine.
