@@ -3,6 +3,8 @@
 // landscape-ish window), asks to quit through SDL's queue and closes cleanly.
 // Exit status: 0 on success, 1 with a message on the first failure.
 
+#include <dlfcn.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,15 @@ bool Near(qb::Color a, qb::Color b) {
     return std::fabs(a.r - b.r) < 0.06f && std::fabs(a.g - b.g) < 0.06f && std::fabs(a.b - b.b) < 0.06f;
 }
 
+// SDL loads the X11 GL and D-Bus client libraries at run time and unloads them when video
+// stops; what they keep allocated for the process's lifetime then shows up in leak reports
+// with no module to name. Keeping them loaded lets lsan.supp name them.
+void PinSystemLibraries() {
+    for (const char* library :
+         {"libGL.so.1", "libGLX_mesa.so.0", "libdbus-1.so.3", "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so"})
+        dlopen(library, RTLD_NOW | RTLD_NODELETE);
+}
+
 int Fail(const std::string& why) {
     std::fprintf(stderr, "sdl_window_check: %s\n", why.c_str());
     return 1;
@@ -28,6 +39,7 @@ int Fail(const std::string& why) {
 int main() {
     using namespace qb;
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    PinSystemLibraries();
     std::string error;
     auto window = SdlWindow::Create({.width = 800, .height = 600}, &error);
     if (!window)

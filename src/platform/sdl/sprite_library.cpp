@@ -64,6 +64,11 @@ const SpriteSource* SpriteLibrary::Find(const std::string& sprite) {
         ReportBroken(sprite, "cannot read " + source.path);
         return nullptr;
     }
+    // SDL_image leaks a little on text that is no SVG at all; such a file is plainly broken.
+    if (source.svg && source.bytes.find("<svg") == std::string::npos) {
+        ReportBroken(sprite, source.path + " holds no <svg> element");
+        return nullptr;
+    }
     // Decode once now, so a damaged file is found at once, and learn its own size.
     SDL_Surface* probe = source.svg ? DecodeSvg(source.bytes, kProbeWidth, 0) : DecodePng(source.bytes);
     if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
