@@ -111,7 +111,7 @@ Cells Board::CellsSnapshot() const {
     return cells;
 }
 
-std::string Board::Show() const {
+std::string Board::Picture() const {
     std::string picture;
     for (int32_t y = col - 1; y >= 0; --y) {
         for (int32_t x = 0; x < row; ++x) {
@@ -125,6 +125,11 @@ std::string Board::Show() const {
         }
         picture += "\n";
     }
+    return picture;
+}
+
+std::string Board::Show() const {
+    std::string picture = Picture();
     Log::Info(picture);
     return picture;
 }

@@ -98,6 +98,8 @@ public:
     // Writes the text picture to the log (one line of output) and returns it: rows from the
     // top, each cell "0" (brick), its value or "N" (empty) followed by a blank, "\n" per row.
     std::string Show() const;
+    // The same text picture, without writing it to the log.
+    std::string Picture() const;
     void UpdateState();
     void PauseMenu();
     void UnpauseGame();

@@ -52,7 +52,7 @@ bool IsSettled(const Board& board) {
 }
 
 std::string BoardPicture(const Board& board) {
-    return board.Show();
+    return board.Picture();
 }
 
 std::string StateName(const Board& board) {

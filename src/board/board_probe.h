@@ -9,7 +9,7 @@
 //
 // PlaceTile puts a monster of `value` (0: a brick) into an empty cell, as the level start and
 // the spawns do (CreateSpecificBlock / CreateSpecificBrick). ClearBoard takes every tile off
-// at once. BoardPicture is Show()'s text (it is logged too, as the Space key does).
+// at once. BoardPicture is Show()'s text, without the log line the Space key writes.
 
 #include <string>
 
