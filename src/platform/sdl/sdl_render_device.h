@@ -70,7 +70,7 @@ public:
         size_t textCacheBytes = size_t{16} << 20;
         Color barColor = Color::Hex(0x17171b);
         // New sprite sizes rasterized per frame when an older size could stand in.
-        int rasterizationsPerFrame = 6;
+        int rasterizationsPerFrame = 2;
     };
 
     static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Options options,
