@@ -153,5 +153,24 @@ TEST_F(OffscreenTest, SavesThePngAndReportsWhereItCannot) {
     EXPECT_NE(error.find("no/such/dir/shot.png"), std::string::npos) << error;
 }
 
+TEST_F(OffscreenTest, SavesAtTheEndOfTheNextFrame) {
+    const std::filesystem::path path = resources_.path() / "end.png";
+    std::vector<std::string> outcomes;
+    device_->SavePngAtEndOfFrame(path.string(), [&](const std::string& error) { outcomes.push_back(error); });
+    device_->BeginFrame(kBackground);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    device_->EndFrame();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    device_->SavePngAtEndOfFrame((resources_.path() / "missing/end.png").string(),
+                                 [&](const std::string& error) { outcomes.push_back(error); });
+    device_->BeginFrame(kBackground);
+    device_->EndFrame();
+    device_->BeginFrame(kBackground);
+    device_->EndFrame();  // asked for once: saved once
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0], "");
+    EXPECT_NE(outcomes[1].find("missing/end.png"), std::string::npos) << outcomes[1];
+}
+
 }  // namespace
 }  // namespace qb::test

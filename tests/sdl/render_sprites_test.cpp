@@ -53,6 +53,14 @@ TEST_F(SpriteTest, SvgKeepsItsTopUpTintsAndTurns) {
     EXPECT_TRUE(Near(At(image, {640, 960}), kBlue));
 }
 
+TEST_F(SpriteTest, NegativeSizesMirror) {
+    PixelImage image = DrawOne("test/red_over_blue", {{540, 960}, {400, -400}});
+    EXPECT_TRUE(Near(At(image, {540, 1060}), kBlue));
+    EXPECT_TRUE(Near(At(image, {540, 860}), kRed));
+    image = DrawOne("test/red_over_blue", {{540, 960}, {-400, 400}});
+    EXPECT_TRUE(Near(At(image, {540, 1060}), kRed));
+}
+
 TEST_F(SpriteTest, RasterizesEachDrawnSizeOnceAndKnowsItsAspect) {
     EXPECT_EQ(device_->SpriteSize("test/wide").x, 2 * device_->SpriteSize("test/wide").y);
     DrawOne("test/green", {{540, 960}, {400, 400}});

@@ -3,11 +3,14 @@
 // landscape-ish window), asks to quit through SDL's queue and closes cleanly.
 // Exit status: 0 on success, 1 with a message on the first failure.
 
+#include <SDL_image.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/core/log.h"
@@ -54,6 +57,9 @@ int main() {
     const Color panel = Color::Hex(0xffd040);
     Input input;
     PixelImage image;
+    const std::string shot =
+        (std::filesystem::temp_directory_path() / ("sdl_window_check_" + std::to_string(getpid()) + ".png"))
+            .string();
     for (int frame = 0; frame < 10; ++frame) {
         window->PumpEvents(input);
         input.BeginFrame();
@@ -64,8 +70,17 @@ int main() {
         device->DrawText("Quibblox", {{540, 1600}, {900, 150}}, style, Color::White());
         if (frame == 9 && !device->ReadPixels(image, &error))
             return Fail(error);
+        if (frame == 9)
+            device->SavePngAtEndOfFrame(shot, [&error](const std::string& why) { error = why; });
         device->EndFrame();
     }
+    if (!error.empty())
+        return Fail(error);
+    SDL_Surface* saved = IMG_Load(shot.c_str());
+    if (saved == nullptr || saved->w != image.width || saved->h != image.height)
+        return Fail("the end-of-frame screenshot is missing or has the wrong size");
+    SDL_FreeSurface(saved);
+    std::remove(shot.c_str());
 
     const Letterbox& box = device->letterbox();
     if (box.origin.x <= 1 || std::fabs(box.target.y - box.size.y) > 1)

@@ -45,9 +45,7 @@ void AddFcMatch(std::vector<std::string>& list, const char* pattern, const char*
         AddIfFile(list, file);
 }
 
-}  // namespace
-
-FontFiles FindSystemFonts() {
+FontFiles SearchSystemFonts() {
     FontFiles fonts;
     AddIfFile(fonts.regular, "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
     AddIfFile(fonts.bold, "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
@@ -59,6 +57,14 @@ FontFiles FindSystemFonts() {
     AddFcMatch(fonts.bold, "DejaVu Sans:bold", "DejaVu");
     AddFcMatch(fonts.regular, "sans-serif", nullptr);
     return fonts;
+}
+
+}  // namespace
+
+FontFiles FindSystemFonts() {
+    // Fonts do not come and go while the game runs: look once.
+    static const FontFiles found = SearchSystemFonts();
+    return found;
 }
 
 }  // namespace qb

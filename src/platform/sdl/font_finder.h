@@ -16,7 +16,7 @@ struct FontFiles {
     std::vector<std::string> bold;  // when empty or none opens, bold text uses the regular face
 };
 
-// Looks in Debian's font folders and asks `fc-match` when it is installed.
+// Looks in Debian's font folders and asks `fc-match` when it is installed; once per process.
 FontFiles FindSystemFonts();
 
 }  // namespace qb

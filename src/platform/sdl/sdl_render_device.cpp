@@ -187,6 +187,18 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 
 void SdlRenderDevice::EndFrame() {
     PaintBars();
+    if (!pendingScreenshot_.empty()) {
+        const std::string path = std::move(pendingScreenshot_);
+        const auto done = std::move(screenshotDone_);
+        pendingScreenshot_.clear();
+        screenshotDone_ = nullptr;
+        std::string error;
+        SavePng(path, &error);
+        if (done)
+            done(error);
+        else if (!error.empty())
+            Log::Error(error);
+    }
     if (surface_ != nullptr)
         SDL_RenderFlush(renderer_);
     else
@@ -344,6 +356,17 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
     const int height = static_cast<int>(std::lround(std::fabs(rect.size.y) * box_.scale));
     if (width <= 0 || height <= 0)
         return;
+    // Mirroring: draw the positive size flipped.
+    DrawRect shown = rect;
+    int flip = SDL_FLIP_NONE;
+    if (rect.size.x < 0 && fill.amount >= 1) {
+        shown.size.x = -rect.size.x;
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (rect.size.y < 0 && fill.amount >= 1) {
+        shown.size.y = -rect.size.y;
+        flip |= SDL_FLIP_VERTICAL;
+    }
     const SpriteSource* source = library_.Find(sprite);
     SDL_Texture* texture = source != nullptr ? SpriteTexture(sprite, *source, width, height) : nullptr;
     if (texture == nullptr) {
@@ -358,10 +381,11 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
     }
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    DrawTexture(texture, FrameOf(rect), fill);
+    DrawTexture(texture, FrameOf(shown), fill, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill) {
+void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill,
+                                  SDL_RendererFlip flip) {
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Rect src{0, 0, tw, th};
@@ -394,8 +418,7 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame,
     const Vec2 centre = frame.Place((lo + hi) * 0.5f);
     const SDL_FRect dst{centre.x - (hi.x - lo.x) * 0.5f, centre.y - (hi.y - lo.y) * 0.5f, hi.x - lo.x,
                         hi.y - lo.y};
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, frame.angle / kDegreesToRadians, nullptr,
-                      SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, frame.angle / kDegreesToRadians, nullptr, flip);
 }
 
 // --- text ---
@@ -477,6 +500,12 @@ bool SdlRenderDevice::ReadPixels(PixelImage& out, std::string* error) {
         return false;
     }
     return true;
+}
+
+void SdlRenderDevice::SavePngAtEndOfFrame(std::string path,
+                                          std::function<void(const std::string& error)> done) {
+    pendingScreenshot_ = std::move(path);
+    screenshotDone_ = std::move(done);
 }
 
 bool SdlRenderDevice::SavePng(const std::string& path, std::string* error) {

@@ -27,8 +27,11 @@
 // direction `origin` (0 top, 1 right, 2 bottom, 3 left), clockwise unless asked otherwise.
 //
 // Screenshots: offscreen, ReadPixels and SavePng read the last frame at any time after
-// EndFrame. On a window the back buffer is undefined once EndFrame presented it, so call them
-// after the frame is drawn and before EndFrame.
+// EndFrame. On a window the back buffer is undefined once EndFrame presented it, so either
+// call them after the frame is drawn and before EndFrame, or ask SavePngAtEndOfFrame() to
+// save the next frame just before it is shown (works for both targets).
+//
+// A negative width or height mirrors a sprite (when it is not partly filled).
 //
 // Errors in creating a device come back as null with the reason; nothing else fails: drawing
 // with a broken resource draws a placeholder (sprites) or nothing (text without a font).
@@ -37,6 +40,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +101,9 @@ public:
     // --- screenshots ---
     bool ReadPixels(PixelImage& out, std::string* error = nullptr);
     bool SavePng(const std::string& path, std::string* error = nullptr);
+    // Saves the next frame when EndFrame is called, before it is presented. `done` receives
+    // the error, empty on success; without it a failure is logged.
+    void SavePngAtEndOfFrame(std::string path, std::function<void(const std::string& error)> done = {});
 
     // --- what the device is ---
     // The canvas placement on the target as of the last frame (or measurement).
@@ -115,7 +122,7 @@ private:
     PixelFrame FrameOf(const DrawRect& rect) const;
     SDL_Texture* SpriteTexture(const std::string& sprite, const SpriteSource& source, int width, int height);
     void DrawPlaceholder(const DrawRect& rect, float alpha);
-    void DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill);
+    void DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill, SDL_RendererFlip flip);
     void DrawMesh(SDL_Texture* texture);
     void ApplyClip();
     bool ClipIsEmpty() const;
@@ -132,6 +139,8 @@ private:
     std::vector<SDL_FRect> clips_;  // target pixels, each inside the one before
     int rasterizedThisFrame_ = 0;
     bool barsPainted_ = false;
+    std::string pendingScreenshot_;
+    std::function<void(const std::string&)> screenshotDone_;
 };
 
 }  // namespace qb
