@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/ui/canvas.h"
+
 namespace qb {
 namespace {
-constexpr Vec2 kCanvas{1080, 1920};
+constexpr Vec2 kCanvas = kCanvasSize;
 }
 
 Letterbox Letterbox::Fit(Vec2 targetPixels) {

@@ -43,10 +43,11 @@ SdlAudioDevice::~SdlAudioDevice() {
                 Mix_FreeChunk(chunk);
         }
         Mix_CloseAudio();
-        Mix_Quit();
     }
-    if (subsystemStarted_)
+    if (subsystemStarted_) {
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 Mix_Chunk* SdlAudioDevice::Clip(const std::string& clip) {
