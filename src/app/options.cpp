@@ -18,7 +18,18 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     app.add_flag("--headless", o.headless, "No window: draw offscreen");
     auto* scriptOpt =
         app.add_option("--script", script, "Run a scenario headless and exit")->check(CLI::ExistingFile);
-    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")
+                          ->check(CLI::Validator(
+                              [](const std::string& text) -> std::string {
+                                  try {
+                                      size_t used = 0;
+                                      if (std::stol(text, &used) >= 1 && used == text.size())
+                                          return "";
+                                  } catch (const std::exception&) {
+                                  }
+                                  return "takes a whole number of frames, 1 or more, not " + text;
+                              },
+                              "N"));
     auto* shotOpt = app.add_option("--screenshot", screenshot, "With --frames: write the last frame as PNG");
     auto* dataOpt = app.add_option("--data-dir", dataDir, "Persistent data directory");
     app.add_option("--resources", o.resources, "Resource overlay in front of the shipped data (repeatable)")
