@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include <cstdlib>
+#include <random>
 
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/storage/data_dir.h"
@@ -49,8 +50,13 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
     engine.Provide<TextResources>(resources_.get());
     engine.Provide<DataDirectory>(&dataDirectory_);
     dataDirectory_.path = dataDir_;
-    if (options.seed)
+    // Play differs from game to game; --seed (or a scenario, which starts from a fixed seed
+    // unless it says `seed`) makes it repeatable.
+    if (options.seed) {
         engine.random().Seed(*options.seed);
+    } else if (!options.script) {
+        engine.random().Seed(std::random_device{}());
+    }
 
     RegisterScenes(engine);
     engine.RegisterScene("UiShowcase", BuildUiShowcaseScene);
