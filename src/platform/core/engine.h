@@ -79,27 +79,20 @@ public:
     // First live component of type T, in creation order; on active objects only unless asked.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_) {
-            if (c->IsDestroyed())
-                continue;
-            if (!includeInactive && !c->object().activeInHierarchy())
-                continue;
-            if (auto* t = dynamic_cast<T*>(c))
-                return t;
-        }
-        return nullptr;
+        T* found = nullptr;
+        VisitComponents<T>(includeInactive, [&](T* t) {
+            found = t;
+            return false;
+        });
+        return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* c : components_) {
-            if (c->IsDestroyed())
-                continue;
-            if (!includeInactive && !c->object().activeInHierarchy())
-                continue;
-            if (auto* t = dynamic_cast<T*>(c))
-                found.push_back(t);
-        }
+        VisitComponents<T>(includeInactive, [&](T* t) {
+            found.push_back(t);
+            return true;
+        });
         return found;
     }
     const std::vector<std::unique_ptr<Object>>& sceneRoots() const { return sceneRoots_; }
@@ -148,6 +141,16 @@ private:
     friend class Component;
 
     void RegisterComponent(Component& component) { components_.push_back(&component); }
+    // Calls visit for each live T in creation order until it returns false.
+    template <class T, class Visit>
+    void VisitComponents(bool includeInactive, Visit visit) const {
+        for (Component* c : components_) {
+            if (c->IsDestroyed() || (!includeInactive && !c->object().activeInHierarchy()))
+                continue;
+            if (auto* t = dynamic_cast<T*>(c); t != nullptr && !visit(t))
+                return;
+        }
+    }
     void RunStartsAndUpdates();
     void PerformSceneLoad(const std::string& name);
     void DestroySceneObjects();
