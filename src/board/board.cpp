@@ -33,12 +33,17 @@ void Board::OnCreate() {
 }
 
 void Board::Start() {
+    if (!levelLoaded_)
+        ShowLevelMessage(levelMessage_);
+    RefreshHintStatus();
     audio = object().GetComponent<AudioSource>();
     Services::GetHaptics().Initialize();
     if (Text* label = coinText.get()) {
         if (const CoinManager* coins = CoinManager::instance())
             label->text = std::to_string(coins->Coins());
     }
+    RefreshCoinTexts();
+    PrepareCoins();
 }
 
 void Board::Update() {
@@ -58,7 +63,7 @@ void Board::Update() {
     if (input.KeyReleased(Key::Space))
         Show();
     RunStarTimer();
-    FollowCoinBalance();
+    CoinCheck();
 }
 
 // --- the cells ---
@@ -163,12 +168,15 @@ void Board::UpdateState() {
         ClearMarks();
         state = State::WAIT;
     }
-    if (levelLoaded_ && !showingPanel &&
-        std::all_of(levelData.monsterCount.begin(), levelData.monsterCount.end(),
-                    [](int32_t c) { return c <= 0; })) {
+    if (levelOutcome_ != LevelOutcome::Playing)
+        return;
+    if (!showingPanel && GoalsMet()) {
         showingPanel = true;
         HideAllTutorialsIfActive();
-        TrackRoutine(StartRoutine(OnLevelUp()));
+        if (FinishLevel()) {
+            levelUpRoutine_ = StartRoutine(OnLevelUp());
+            TrackRoutine(levelUpRoutine_);
+        }
         return;
     }
     if (!showingPanel && IsGameOver()) {
@@ -202,6 +210,11 @@ void Board::EnterPause() {
 }
 
 void Board::LeavePause() {
+    if (levelOutcome_ != LevelOutcome::Playing || !levelLoaded_) {
+        // The level has ended (or there is none): nothing may move behind its panels.
+        state = State::PAUSE;
+        return;
+    }
     const bool moveUnderway = interruptedState_ == State::PROCESSING || interruptedState_ == State::END ||
                               interruptedState_ == State::SHUFFLING;
     state = moveUnderway ? interruptedState_ : State::WAIT;
@@ -240,14 +253,17 @@ void Board::HideAllTutorialsIfActive() {
 
 // --- frame step helpers ---
 
-void Board::FollowCoinBalance() {
-    Text* label = coinText.get();
-    const CoinManager* coins = CoinManager::instance();
-    if (label == nullptr || coins == nullptr || currentCoinAnimationRoutine.Running())
-        return;
-    const std::string balance = std::to_string(coins->Coins());
-    if (label->text != balance)
-        label->text = balance;
+bool Board::GoalsMet() const {
+    return levelLoaded_ && std::all_of(levelData.monsterCount.begin(), levelData.monsterCount.end(),
+                                       [](int32_t c) { return c <= 0; });
+}
+
+bool Board::IsLeaving(const Node& node) const {
+    const NodeObject* tile = node.realNodeObj.get();
+    if (tile == nullptr)
+        return false;
+    return std::any_of(flyingTiles_.begin(), flyingTiles_.end(),
+                       [tile](const Ref<NodeObject>& flying) { return flying.get() == tile; });
 }
 
 void Board::PlayClip(const std::string& clip, float volume) {

@@ -1,6 +1,9 @@
-// Board: starting a level, its goals, stars and timer, and how it ends.
+// Board: starting a level, its goals, stars and timer, and how it ends: complete (with the
+// clear for coins), game over, the next level, the continue, the instant completions.
 #include "board/board.h"
+#include "board/board_helpers.h"
 #include "board/node_object.h"
+#include "board/poof_animation.h"
 #include "board/punch.h"
 #include "board/small_monster_object.h"
 #include "board/sprite_manager.h"
@@ -18,71 +21,43 @@
 
 namespace qb {
 
+using namespace board_detail;
+
 namespace {
 
-int32_t CurrentLevel() {
-    const LevelsManager* levels = LevelsManager::instance();
-    return levels != nullptr ? levels->currentLevel : 1;
+bool AsksForReview(int32_t level) {
+    return level == 11 || (level > 11 && level % 5 == 0);
 }
 
-int32_t LevelStars() {
-    const LevelsManager* levels = LevelsManager::instance();
-    return levels != nullptr ? levels->LevelStars() : 3;
-}
-
-void SetLevelStars(int32_t stars) {
-    if (LevelsManager* levels = LevelsManager::instance())
-        levels->SetLevelStars(stars);
-}
-
-int32_t CoinBalance() {
-    const CoinManager* coins = CoinManager::instance();
-    return coins != nullptr ? coins->Coins() : 0;
-}
-
-void SetText(const Ref<Text>& label, std::string text) {
-    if (Text* t = label.get())
-        t->text = std::move(text);
-}
-
-void SetActive(const Ref<Object>& object, bool active) {
-    if (Object* o = object.get())
-        o->SetActive(active);
-}
-
-void SetStar(const Ref<Image>& star, bool filled, bool punch) {
-    Image* image = star.get();
-    const SpriteManager* sprites = SpriteManager::instance();
-    if (image == nullptr)
-        return;
-    if (sprites != nullptr)
-        image->sprite = filled ? sprites->starFill : sprites->starEmpty;
-    if (punch)
-        PunchFromRest(image->object(), Board::kStarPunchStrength, Board::kStarPunchSeconds, 1);
+std::vector<AnalyticsParameter> EndParameters(int32_t level, float timeLeft, int32_t stars, bool withStars) {
+    std::vector<AnalyticsParameter> parameters = {AnalyticsParameter::Integer("level", level),
+                                                  AnalyticsParameter::Double("time_left", timeLeft),
+                                                  AnalyticsParameter::Integer("coins_left", CoinBalance())};
+    if (withStars)
+        parameters.push_back(AnalyticsParameter::Integer("stars", stars));
+    return parameters;
 }
 
 }  // namespace
 
-void Board::LoadGame() {
-    LoadLevel();
-    loadedSave = LevelSaveObject{CurrentLevel(), 0, 0};
-    SetLevelStars(3);
-    UpdateStars(3);
-    CreateRandom();
-    CreateRandom();
-}
-
 void Board::LoadLevel() {
     const int32_t level = CurrentLevel();
-    // The review prompt of levels 11, 15, 20, 25 ... is asked of the review component, which
-    // the game does not have yet; with no instance there is no one to ask.
+    if (AsksForReview(level))
+        AskForReview();
 
-    LevelData loaded;
-    const Status read = ReadLevelData(engine(), level, loaded);
+    const LevelDataRead read = ReadLevelData(engine(), level, levelData);
     levelLoaded_ = read.Ok();
-    if (!levelLoaded_)
+    if (!levelLoaded_) {
+        levelData = LevelData{};
         Log::Error("Cannot load level " + std::to_string(level) + ": " + read.error);
-    levelData = loaded;
+        levelMessage_ = read.missing
+                            ? "You have played every level so far!\nNew levels are on their way."
+                            : "Level " + std::to_string(level) + " cannot be played:\nits file is damaged.";
+        ShowLevelMessage(levelMessage_);
+    } else {
+        levelMessage_.clear();
+        SetActive(levelMessagePanel, false);
+    }
 
     smallMonsterObjectsList.clear();
     Object* container = smallMonstersContainer.get();
@@ -101,31 +76,42 @@ void Board::LoadLevel() {
         smallMonsterObjectsList.push_back(indicator);
     }
 
-    bool anyBrick = false;
+    levelHasBricks_ = false;
     for (int32_t x = 0; x < row; ++x) {
         const std::array<int32_t, 4>& column = levelData.Column(x);
         for (int32_t i = 0; i < col && i < 4; ++i) {
             if (column[static_cast<size_t>(i)] == LevelData::kBrickCode) {
                 CreateSpecificBrick(x, i);
-                anyBrick = true;
+                levelHasBricks_ = true;
             }
         }
     }
-    if (level == 4) {
+    if (level == 4 && levelLoaded_) {
         CreateMonsterAtRandomPosition(64);
         CreateMonsterAtRandomPosition(64);
     }
 
     timeLeft = levelData.timeCap;
-    SetText(LevelNumberText, std::to_string(levelData.level));
+    SetText(LevelNumberText, std::to_string(levelLoaded_ ? levelData.level : level));
     SetActive(levelUpAdButton, true);
-    // A level without bricks would lock the brick-break button; the power-ups are not on the
-    // board yet, so there is nothing to lock.
-    (void)anyBrick;
+    extraCoinsTaken_ = false;
+    // The brick-break button follows the level: open from its unlock level on, on levels that
+    // have bricks (a level without bricks locks it, and a later level with bricks opens it).
+    if (!levelHasBricks_ || level < kBrickBreakUnlockLevel) {
+        DisablePowerup(brickBreakButton);
+    } else {
+        EnablePowerup(brickBreakButton, DefaultBrickBreakSprite);
+    }
 
     Analytics& analytics = Services::GetAnalytics();
     analytics.LogEvent("load_level", "level", level);
     analytics.LogEvent("level_" + std::to_string(level));
+}
+
+void Board::ShowLevelMessage(const std::string& message) {
+    SetText(levelMessageText, message);
+    SetActive(levelMessagePanel, true);
+    state = State::PAUSE;
 }
 
 void Board::UpdateStars(int32_t stars) {
@@ -137,7 +123,9 @@ void Board::UpdateStars(int32_t stars) {
 }
 
 void Board::RunStarTimer() {
-    if (timeLeft <= 0 || state == State::PAUSE)
+    // The stars are frozen once the level has ended: a resumed pause menu during the clear
+    // must not take a star away from a level already saved.
+    if (timeLeft <= 0 || state == State::PAUSE || levelOutcome_ != LevelOutcome::Playing)
         return;
     timeLeft -= engine().time().deltaTime;
     if (LevelProgressBar* bar = progressBar.get())
@@ -152,12 +140,14 @@ void Board::RunStarTimer() {
     }
 }
 
+// --- game over and restart ---
+
 void Board::OnGameOver() {
+    if (levelOutcome_ != LevelOutcome::Playing)
+        return;
+    levelOutcome_ = LevelOutcome::Lost;
     const int32_t level = CurrentLevel();
-    Services::GetAnalytics().LogEvent(
-        "level_failed",
-        {AnalyticsParameter::Integer("level", level), AnalyticsParameter::Double("time_left", timeLeft),
-         AnalyticsParameter::Integer("coins_left", CoinBalance())});
+    Services::GetAnalytics().LogEvent("level_failed", EndParameters(level, timeLeft, 0, false));
     EnterPause();
     SetText(GameOverLevelText, "Level " + std::to_string(level));
     SetText(GameOverCoinText, std::to_string(CoinBalance()));
@@ -175,31 +165,133 @@ void Board::RestartGameOverPanel() {
     engine().LoadScene("Game");
 }
 
-Routine Board::OnLevelUp() {
-    if (SwitchOn(Constants::PREFS_SOUND_ON))
-        PlayClip(levelUpSound, 1);
-    EnterPause();
-    co_await Wait(2.0f);
-    const int32_t level = CurrentLevel();
+// --- completing the level ---
+
+bool Board::FinishLevel() {
+    if (levelOutcome_ == LevelOutcome::Completed || !levelLoaded_)
+        return false;
+    levelOutcome_ = LevelOutcome::Completed;
+    completedLevel_ = CurrentLevel();
+    SaveGame();
+    if (LevelsManager* levels = LevelsManager::instance())
+        levels->AdvanceLevel();
+    return true;
+}
+
+void Board::ShowLevelPanelTexts(int32_t level, int32_t stars) {
     SetText(LevelText, "Level " + std::to_string(level));
-    SetText(LevelCoinText, std::to_string(CoinBalance()));
-    const int32_t stars = LevelStars();
+    SetText(LevelCoinText, std::to_string(ShownCoinTarget()));
     if (stars >= 1 && stars <= 3) {
         SetStar(LevelUpStarOne, true, false);
         SetStar(LevelUpStarTwo, stars >= 2, false);
         SetStar(LevelUpStarThree, stars >= 3, false);
     }
-    Services::GetAnalytics().LogEvent(
-        "level_complete",
-        {AnalyticsParameter::Integer("level", level), AnalyticsParameter::Double("time_left", timeLeft),
-         AnalyticsParameter::Integer("coins_left", CoinBalance()),
-         AnalyticsParameter::Integer("stars", stars)});
-    SetActive(levelPanel, true);
-    if (LevelsManager* levels = LevelsManager::instance())
-        levels->AdvanceLevel();
 }
 
-void Board::LoadNextLevel() {
+Routine Board::OnLevelUp() {
+    if (SwitchOn(Constants::PREFS_SOUND_ON))
+        PlayClip(levelUpSound, 1);
+    EnterPause();
+    int32_t multiplier = 5;
+    for (const auto& node : nodeData) {
+        if (node->value && *node->value >= 2 && !IsLeaving(*node))
+            ShowAnimationThenDestroy(node.get(), multiplier++, false);
+    }
+    co_await Wait(kLevelPanelDelay);
+    const int32_t stars = LevelStars();
+    ShowLevelPanelTexts(completedLevel_, stars);
+    Services::GetAnalytics().LogEvent("level_complete",
+                                      EndParameters(completedLevel_, timeLeft, stars, true));
+    SetActive(levelPanel, true);
+}
+
+void Board::CompleteAtOnce(Completion kind) {
+    const int32_t level = CurrentLevel();
+    levelOutcome_ = LevelOutcome::Completed;
+    completedLevel_ = level;
+    state = State::PAUSE;
+    SetLevelStars(3);
+    ShowLevelPanelTexts(level, 3);
+    const char* event = kind == Completion::Skipped ? "level_skipped" : "skip_level_game_over";
+    Services::GetAnalytics().LogEvent(event, EndParameters(level, timeLeft, 3, true));
+    SetActive(levelPanel, true);
+    SaveGame();
+    RefreshCoinTexts();
+    if (LevelsManager* levels = LevelsManager::instance()) {
+        levels->AdvanceLevel();
+        levels->RefreshLevels();
+    }
+}
+
+void Board::SkipLevelDirect() {
+    if (levelOutcome_ == LevelOutcome::Completed || !levelLoaded_)
+        return;
+    CompleteAtOnce(Completion::Continued);
+}
+
+void Board::CloseCongrats() {
+    SetActive(congratsPanel, false);
+    // The gift came from the shop, which paused the board: closing the congratulations takes
+    // the board back to play (a level that has ended stays in PAUSE).
+    LeavePause();
+}
+
+// --- the poof removal ---
+
+void Board::ShowAnimationThenDestroy(Node* nodeObject, int32_t waitMultiplier, bool isTrash) {
+    if (nodeObject == nullptr)
+        return;
+    TrackRoutine(StartRoutine(PoofRemoval(nodeObject, waitMultiplier, isTrash)));
+}
+
+Routine Board::PoofRemoval(Node* node, int32_t waitMultiplier, bool isTrash) {
+    const int32_t value = node->value.value_or(0);
+    Ref<NodeObject> tile = node->realNodeObj;
+    if (NodeObject* t = tile.get()) {
+        t->needDestroy = true;
+        t->from = nullptr;
+        t->target = nullptr;
+    }
+    node->value.reset();
+    if (NodeObject* t = tile.get()) {
+        t->TrashThis();
+        std::erase_if(realNodeList, [t](const Ref<NodeObject>& r) { return !r || r.get() == t; });
+    }
+    if (!isTrash) {
+        // Credited now, flown later: leaving during the clear keeps these coins.
+        SetCoinBalance(CoinBalance() + kClearCoins);
+        coinsLanding_ += kClearCoins;
+    }
+
+    co_await Wait(static_cast<float>(waitMultiplier) * 0.1f);
+    Ref<Object> background = node->nodeRectObj;
+    if (!isTrash) {
+        const Vec3 from = background ? background->WorldPosition() : object().WorldPosition();
+        FlyCoins(from, kClearCoins);
+    }
+    if (NodeObject* t = tile.get())
+        TrackTween(TweenScale(t->object(), 0.0f, 0.3f));
+    Ref<Object> puff;
+    if (Object* parent = background.get(); parent != nullptr && poofAnimationObject) {
+        Object& made = poofAnimationObject(*parent);
+        puff = &made;
+        if (PoofAnimation* poof = made.GetComponent<PoofAnimation>())
+            poof->SetColor(value);
+    }
+
+    co_await Wait(0.5f);
+    if (Object* p = puff.get())
+        engine().Destroy(*p);
+    if (NodeObject* t = tile.get()) {
+        if (node->realNodeObj.get() == t)
+            node->realNodeObj.Reset();
+        engine().Destroy(t->object());
+    }
+}
+
+// --- the next level ---
+
+void Board::ClearTilesForNextLevel() {
     for (const Ref<SmallMonsterObject>& indicator : smallMonsterObjectsList) {
         if (SmallMonsterObject* i = indicator.get())
             engine().Destroy(i->object());
@@ -208,10 +300,12 @@ void Board::LoadNextLevel() {
     for (RoutineHandle& flight : flights_)
         flight.Stop();
     flights_.clear();
+    flyingTiles_.clear();
     pendingAnimationCompletions = 0;
     for (const auto& node : nodeData) {
         if (node->realNodeObj)
             removeSpecificNode(node.get());
+        node->value.reset();
     }
     for (const Ref<NodeObject>& leftover : realNodeList) {
         if (NodeObject* tile = leftover.get())
@@ -219,18 +313,23 @@ void Board::LoadNextLevel() {
     }
     realNodeList.clear();
     ClearMarks();
-    LoadGame();
-    SetActive(levelPanel, false);
-    showingPanel = false;
-    state = State::WAIT;
-    interruptedState_ = State::WAIT;
-    if (LevelsManager* levels = LevelsManager::instance())
-        levels->RefreshLevels();
 }
 
-void Board::AnimateCoins(Vec3 /*from*/, int32_t count) {
-    if (CoinManager* coins = CoinManager::instance())
-        coins->SetCoins(coins->Coins() + count);
+void Board::LoadNextLevel() {
+    if (levelOutcome_ != LevelOutcome::Completed)
+        return;
+    levelUpRoutine_.Stop();
+    ClearTilesForNextLevel();
+    SetActive(levelPanel, false);
+    showingPanel = false;
+    levelOutcome_ = LevelOutcome::Playing;
+    completedLevel_ = 0;
+    interruptedState_ = State::WAIT;
+    state = State::WAIT;
+    LoadGame();
+    if (LevelsManager* levels = LevelsManager::instance())
+        levels->RefreshLevels();
+    RefreshHintStatus();
 }
 
 }  // namespace qb

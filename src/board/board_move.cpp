@@ -77,6 +77,8 @@ void Board::Combine(Node* from, Node* to) {
 }
 
 void Board::StartGoalFlight(NodeObject* tile, int32_t slot) {
+    if (tile != nullptr)
+        flyingTiles_.push_back(Ref<NodeObject>(tile));
     RoutineHandle flight = StartRoutine(GoalFlight(Ref<NodeObject>(tile), slot));
     flights_.push_back(flight);
     TrackRoutine(flight);
@@ -121,6 +123,7 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
     }
     if (NodeObject* t = tile.get())
         RemoveTile(*t);
+    std::erase_if(flyingTiles_, [](const Ref<NodeObject>& t) { return !t; });
     pendingAnimationCompletions -= 1;
     CreateRandom();
 }

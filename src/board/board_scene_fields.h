@@ -35,6 +35,10 @@ struct BoardSceneFields {
     Ref<Object> MainTutorial, TrashTutorial, ShuffleTutorial, BrickBreakTutorial;
     Ref<Object> congratsPanel;
     Ref<Object> levelUpAdButton, gameOverAdButton;
+    // A message over the board when there is no level to play: every level so far is done, or
+    // the level's definition is broken.
+    Ref<Object> levelMessagePanel;
+    Ref<Text> levelMessageText;
 
     Ref<Object> coinAnimationDestination;
     ObjectTemplate coinTemplate;

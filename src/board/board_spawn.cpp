@@ -13,8 +13,9 @@ Node* Board::RandomEmptyCell() {
             empty.push_back(node.get());
     }
     if (empty.empty()) {
-        // Not an error: a full board either still has a move or is lost.
-        if (IsGameOver())
+        // Not an error: a full board either still has a move or is lost. A board whose goals
+        // are met is won, whatever it looks like: the state loop completes it.
+        if (IsGameOver() && !GoalsMet())
             OnGameOver();
         return nullptr;
     }

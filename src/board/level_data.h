@@ -9,8 +9,16 @@
 //
 // ReadLevelData() finds the resource through the engine's TextResources (the app provides
 // it; without one the shipped data directory is read) and fills the record by field name: a
-// missing key keeps its default. A missing or malformed definition leaves `out` untouched
-// and returns the one-line reason.
+// missing key keeps its default. It then checks the definition (CheckLevelData), so a level
+// that would crash the board or could never end is refused as it loads. A missing, malformed
+// or refused definition leaves `out` untouched and returns the one-line reason, which names
+// the resource; `missing` tells a level that has no definition at all (past the last one)
+// from one that is broken.
+//
+// CheckLevelData's rules: initialMonsters is not empty and holds only monster values (2 ...
+// 65536); each goal slot is unused (count 0) or asks for a positive count of a monster value
+// (a count with type 0 is refused); slots in use come first; timeCap is a finite number above
+// 0 (the stars are fractions of it). Array lengths are the JSON reader's (exactly 5 and 4).
 
 #include <array>
 #include <cstdint>
@@ -58,6 +66,14 @@ struct LevelData {
 // "levels/level" + number.
 std::string LevelResourceName(int32_t levelNumber);
 
-Status ReadLevelData(const Engine& engine, int32_t levelNumber, LevelData& out);
+struct LevelDataRead {
+    std::string error;     // empty: `out` holds the checked definition
+    bool missing = false;  // no resource of that name at all
+    bool Ok() const { return error.empty(); }
+};
+
+LevelDataRead ReadLevelData(const Engine& engine, int32_t levelNumber, LevelData& out);
+// Empty when the definition can be played, else its first fault (without the resource name).
+std::string CheckLevelData(const LevelData& data);
 
 }  // namespace qb

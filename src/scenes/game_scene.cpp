@@ -8,7 +8,8 @@
 //   4. the canvas, its background and the HUD (the time bar before the board, which looks it
 //      up when it is created);
 //   5. the board ("NodeBoard"), which builds its cells and starts the level at once;
-//   6. the power-up placeholders, the pause button and menu, the level-end panels;
+//   6. the power-up buttons, tutorials, toast and flying coins, the pause button and menu,
+//      the power-ups' panels, the level-end panels and the no-level message;
 //   7. GameButton, then the swipe recogniser TouchInputManager: after the board, so in every
 //      frame the board's step (state loop, then keys) runs before the swipes.
 #include <string>
@@ -33,6 +34,12 @@
 #include "scenes/game_scene_parts.h"
 #include "scenes/scenes.h"
 
+#if __has_include("services/ads/ads_manager.h") && __has_include("services/review/game_review_manager.h")
+#include "services/ads/ads_manager.h"
+#include "services/review/game_review_manager.h"
+#define QB_HAS_GAME_SERVICES 1
+#endif
+
 namespace qb {
 
 namespace {
@@ -51,6 +58,12 @@ void BuildLongLivedHolder(Engine& engine) {
     ColorManager& colors = holder.AddComponent<ColorManager>();
     for (size_t i = 0; i < kMonsterColors.size(); ++i)
         colors.monsterColors[i] = Color::Hex(kMonsterColors[i]);
+#ifdef QB_HAS_GAME_SERVICES
+    // Made with the first screen of a run; a run that starts in this scene makes them here
+    // (a later copy removes itself).
+    holder.AddComponent<AdsManager>();
+    holder.AddComponent<GameReviewManager>();
+#endif
 }
 
 std::string MonsterFile(int32_t index) {
@@ -104,8 +117,9 @@ void BuildGameScene(Engine& engine) {
     boardObject.AddComponent<AudioSource>();
     Board& board = boardObject.AddComponent<Board>(std::move(fields));
 
-    game_scene::BuildPlaceholders(canvas, board);
+    game_scene::BuildPowerUps(canvas, board);
     game_scene::BuildPauseMenu(canvas, board);
+    game_scene::BuildPowerUpPanels(canvas, board);
     game_scene::BuildLevelEndPanels(canvas, board);
 
     GameButton& navigation = engine.CreateObject("GameButton").AddComponent<GameButton>();

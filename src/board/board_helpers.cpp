@@ -1,0 +1,65 @@
+#include "board/board_helpers.h"
+
+#include "board/board.h"
+#include "board/punch.h"
+#include "board/sprite_manager.h"
+#include "platform/core/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "progress/coin_manager.h"
+#include "progress/levels_manager.h"
+
+namespace qb::board_detail {
+
+int32_t CurrentLevel() {
+    const LevelsManager* levels = LevelsManager::instance();
+    return levels != nullptr ? levels->currentLevel : 1;
+}
+
+int32_t LevelStars() {
+    const LevelsManager* levels = LevelsManager::instance();
+    return levels != nullptr ? levels->LevelStars() : 3;
+}
+
+void SetLevelStars(int32_t stars) {
+    if (LevelsManager* levels = LevelsManager::instance())
+        levels->SetLevelStars(stars);
+}
+
+int32_t CoinBalance() {
+    const CoinManager* coins = CoinManager::instance();
+    return coins != nullptr ? coins->Coins() : 0;
+}
+
+void SetCoinBalance(int32_t balance) {
+    if (CoinManager* coins = CoinManager::instance())
+        coins->SetCoins(balance);
+}
+
+void SetText(const Ref<Text>& label, std::string text) {
+    if (Text* t = label.get())
+        t->text = std::move(text);
+}
+
+void SetActive(const Ref<Object>& object, bool active) {
+    if (Object* o = object.get())
+        o->SetActive(active);
+}
+
+bool IsShowing(const Ref<Object>& object) {
+    const Object* o = object.get();
+    return o != nullptr && o->activeSelf();
+}
+
+void SetStar(const Ref<Image>& star, bool filled, bool punch) {
+    Image* image = star.get();
+    const SpriteManager* sprites = SpriteManager::instance();
+    if (image == nullptr)
+        return;
+    if (sprites != nullptr)
+        image->sprite = filled ? sprites->starFill : sprites->starEmpty;
+    if (punch)
+        PunchFromRest(image->object(), Board::kStarPunchStrength, Board::kStarPunchSeconds, 1);
+}
+
+}  // namespace qb::board_detail

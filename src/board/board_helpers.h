@@ -1,0 +1,32 @@
+#pragma once
+// Small helpers the board's source files share: the long-lived counters read with their
+// defaults when a test runs without them, and null-safe writes to scene objects.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/ref.h"
+
+namespace qb {
+
+class Object;
+class Text;
+class Image;
+
+namespace board_detail {
+
+int32_t CurrentLevel();
+int32_t LevelStars();
+void SetLevelStars(int32_t stars);
+int32_t CoinBalance();
+void SetCoinBalance(int32_t coins);
+void SetText(const Ref<Text>& label, std::string text);
+void SetActive(const Ref<Object>& object, bool active);
+bool IsShowing(const Ref<Object>& object);
+// The filled or empty star picture; with punch, the star's punch-scale.
+void SetStar(const Ref<Image>& star, bool filled, bool punch);
+// Asks the review component for its rating prompt (the levels that ask are the board's rule).
+void AskForReview();
+
+}  // namespace board_detail
+}  // namespace qb

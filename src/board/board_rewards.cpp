@@ -1,0 +1,76 @@
+// Board: the rewarded-video offers of the level-end panels, the rewards they bring, and the
+// review prompt some levels ask for.
+#include "board/board.h"
+#include "board/board_helpers.h"
+#include "platform/core/log.h"
+#include "platform/services/services.h"
+
+#if __has_include("services/review/game_review_manager.h")
+#include "services/review/game_review_manager.h"
+#define QB_HAS_REVIEW_MANAGER 1
+#endif
+
+namespace qb {
+
+using namespace board_detail;
+
+namespace {
+
+// Ask whether a video is available; if so, show one under the placement. Otherwise nothing
+// at all: no message, no retry. The request grants nothing by itself.
+void RequestRewardedVideo(std::string_view placement) {
+    RewardedVideo& video = Services::GetRewardedVideo();
+    if (video.IsRewardedVideoAvailable())
+        video.ShowRewardedVideo(placement);
+}
+
+}  // namespace
+
+void board_detail::AskForReview() {
+#ifdef QB_HAS_REVIEW_MANAGER
+    if (GameReviewManager* review = GameReviewManager::instance())
+        review->TriggerManualReview();
+#endif
+}
+
+void Board::ShowExtraChanceRewarded() {
+    RequestRewardedVideo("Continue_Game_Over");
+}
+
+void Board::ShowExtraCoinRewarded() {
+    RequestRewardedVideo("Extra_Coins");
+}
+
+void Board::ExtraChanceRewarded() {
+    if (levelOutcome_ != LevelOutcome::Lost) {
+        Log::Info("A continue arrived for a level that is not lost; nothing to continue");
+        return;
+    }
+    SetActive(gameOverAdButton, false);
+    SetActive(gameOverPanel, false);
+    showingPanel = false;
+    SkipLevelDirect();
+}
+
+void Board::HundredCoinsLevelUpReward() {
+    // One extra-coins reward per completed level: the offer hides with the first.
+    if (levelOutcome_ != LevelOutcome::Completed || extraCoinsTaken_) {
+        Log::Info("Extra coins arrived with no level-complete offer open; nothing granted");
+        return;
+    }
+    extraCoinsTaken_ = true;
+    SetText(LevelCoinText, std::to_string(ShownCoinTarget()));
+    StartCoinRoutine(IncreaseCoins(CoinBalance(), kRewardCoins, kCountSeconds));
+    SetActive(levelUpAdButton, false);
+}
+
+void Board::HundredCoinsReward() {
+    if (giftTaken_)
+        return;
+    giftTaken_ = true;
+    SetActive(shopPanel, false);
+    StartCoinRoutine(IncreaseCoins(CoinBalance(), kRewardCoins, kCountSeconds));
+    SetActive(congratsPanel, true);
+}
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+#pragma once
+// PoofAnimation: the puff shown where a tile is cleared (level-complete clearing, trash,
+// brick break).
+//
+// When it is created it plays `sound` on the object's AudioSource if "sound_on" is exactly 1
+// and vibrates once if "vibrate_on" is exactly 1 (a missing setting counts as off).
+// SetColor(value) tints every image in `tinted` with the value's colour (ColorManager; the
+// brick, 0, is opaque black there). The board destroys the puff 0.5 s after making it; its
+// motion is the scene's.
+//
+// The scene's puff template adds its images and sound source first and this component last,
+// so the sound finds its source.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+namespace qb {
+
+class Image;
+
+class PoofAnimation : public Component {
+public:
+    explicit PoofAnimation(std::string soundClip = {}, std::vector<Ref<Image>> images = {})
+        : sound(std::move(soundClip)), tinted(std::move(images)) {}
+
+    std::string sound;
+    std::vector<Ref<Image>> tinted;
+
+    void SetColor(int32_t value);
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace qb

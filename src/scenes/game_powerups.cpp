@@ -1,0 +1,178 @@
+// The "Game" scene below the board: the four power-up buttons with their price tags; over it
+// the tutorials, the trash toast and the flying coins; and the puff of a cleared tile.
+#include <string>
+
+#include "board/board.h"
+#include "board/poof_animation.h"
+#include "platform/core/object.h"
+#include "platform/core/tween.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rounded_panel.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_builders.h"
+#include "scenes/game_scene_parts.h"
+#include "scenes/scene_look.h"
+
+namespace qb::game_scene {
+
+namespace {
+
+constexpr float kPowerUpRowY = -820;
+constexpr float kPowerUpSpacing = 250;
+constexpr int kFlyingCoins = 120;
+
+struct PowerUpLook {
+    const char* name;
+    const std::string* sprite;
+    int price;
+    void (Board::*action)();
+};
+
+// A power-up: a plate behind it (a sibling, so the button's own first child is its price
+// tag), the button with its picture, and the tag: a coin (first) and the price (second).
+void PowerUpButton(Object& row, Board& board, const PowerUpLook& look, float x, Ref<Object>& field) {
+    look::Plate(row, std::string(look.name) + "Plate", {x, 0}, {220, 240}, look::kViolet, 48, 6);
+    Object& button = CreateUiObject(row, look.name, {x, 26}, {170, 170});
+    Image& picture = AddImage(button, *look.sprite, {170, 170});
+    picture.preserveAspect = true;
+    Button& press = AddButton(button, OnBoard(board, look.action));
+    press.disabledColor = Color::White();  // the lock picture says it all
+
+    Object& tag =
+        look::Plate(button, "priceTag", {0, -112}, {196, 66}, look::kNight, 33, 4, look::kGold).object();
+    look::Picture(tag, "coin", "ui/coin", {-62, 0}, {58, 58});
+    look::Label(tag, "price", std::to_string(look.price), 42, {22, 0}, {130, 56});
+    field = &button;
+}
+
+// A tutorial: a hint bubble that takes no touches, with a ring pulsing around what it points at.
+Object& Tutorial(Object& canvas, std::string name, std::string hint, Vec2 bubbleAt, Vec2 ringAt,
+                 float ringSize) {
+    Object& tutorial = CreateUiObject(canvas, std::move(name), {0, 0}, {1080, 1920});
+    CanvasGroup& group = AddCanvasGroup(tutorial);
+    group.blocksRaycasts = false;
+    Object& bubble =
+        look::Plate(tutorial, "bubble", bubbleAt, {720, 170}, look::kCream, 44, 6, look::kViolet).object();
+    Text& text = look::Label(bubble, "hint", std::move(hint), 44, {0, 0}, {660, 140}, look::kNight, 0);
+    text.wrap = true;
+    if (ringSize > 0) {
+        Object& ring = look::Plate(tutorial, "ring", ringAt, {ringSize, ringSize}, Color::Clear(),
+                                   ringSize / 2, 10, look::kGold)
+                           .object();
+        Animator& pulse = ring.AddComponent<Animator>();
+        AnimationClip beat;
+        beat.duration = 1.0f;
+        beat.loop = true;
+        beat.keys = {{0, {}, 1.0f, 1}, {0.5f, {}, 1.12f, 0.6f}, {1.0f, {}, 1.0f, 1}};
+        pulse.AddState("Pulse", beat);
+    }
+    tutorial.SetActive(false);
+    return tutorial;
+}
+
+void BuildToast(Object& canvas, Board& board) {
+    Object& toast = look::Plate(canvas, "trashToastTextObject", {0, -560}, {820, 120},
+                                look::kNight.WithAlpha(0.92f), 60, 5, look::kGold)
+                        .object();
+    AddCanvasGroup(toast).blocksRaycasts = false;
+    look::Label(toast, "toastText", "Trash needs two kinds of monster!", 44, {0, 0}, {780, 90});
+    Animator& anim = toast.AddComponent<Animator>();
+    anim.AddState("Idle", {.duration = 0, .loop = true});
+    AnimationClip fadeDown;
+    fadeDown.duration = 1.85f;
+    fadeDown.keys = {{0, {0, 60, 0}, 1, 0},
+                     {0.25f, {0, 0, 0}, 1, 1},
+                     {1.5f, {0, -20, 0}, 1, 1},
+                     {1.85f, {0, -60, 0}, 1, 0}};
+    anim.AddState("TextFadeMoveDownLong", fadeDown);
+    anim.SetExit("TextFadeMoveDownLong", "Idle");
+    toast.SetActive(false);
+    board.trashToastTextObject = &toast;
+    board.trashToastAnim = &anim;
+}
+
+Object& MakeCoin(Object& parent) {
+    Object& coin = CreateUiObject(parent, "coin", {0, 0}, {84, 84});
+    AddImage(coin, "ui/coin", {84, 84}).raycastTarget = false;
+    coin.AddComponent<AudioSource>();
+    return coin;
+}
+
+// The puff: a ring of soft bubbles in the cleared monster's colour that swells and fades.
+Object& MakePuff(Object& parent) {
+    Object& puff = CreateUiObject(parent, "poof", {0, 0}, {215, 215});
+    CanvasGroup& group = AddCanvasGroup(puff);
+    group.blocksRaycasts = false;
+    std::vector<Ref<Image>> bubbles;
+    const std::array<Vec2, 7> spots = {Vec2{0, 0},    Vec2{-62, 30}, Vec2{58, 38},  Vec2{-40, -55},
+                                       Vec2{48, -50}, Vec2{0, 70},   Vec2{-80, -10}};
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const float size = i == 0 ? 150.0f : 80.0f;
+        Image& bubble =
+            look::Picture(puff, "bubble" + std::to_string(i), "ui/button_round", spots[i], {size, size});
+        bubble.color = Color::White().WithAlpha(0.85f);
+        bubbles.push_back(&bubble);
+    }
+    puff.AddComponent<AudioSource>();
+    puff.AddComponent<PoofAnimation>("sounds/merge", std::move(bubbles));
+    puff.localScale = Vec3(0.4f, 0.4f, 0.4f);
+    TweenScale(puff, 1.25f, 0.45f).SetEase(Ease::OutCubic);
+    Ref<CanvasGroup> fade(&group);
+    TweenFloat(
+        puff, [fade] { return fade ? fade->alpha : 0.0f; },
+        [fade](float a) {
+            if (CanvasGroup* g = fade.get())
+                g->alpha = a;
+        },
+        0.0f, 0.48f);
+    return puff;
+}
+
+}  // namespace
+
+void BuildPowerUps(Object& canvas, Board& board) {
+    board.lockedHint = "ui/icon_lock";
+    board.DefaultTrashSprite = "ui/icon_trash";
+    board.DefaultShuffleSprite = "ui/icon_shuffle";
+    board.DefaultBrickBreakSprite = "ui/icon_brick_break";
+    board.DeafultSkipSprite = "ui/icon_skip";
+
+    Object& row = CreateUiObject(canvas, "powerUps", {0, kPowerUpRowY}, {1000, 240});
+    const std::array<PowerUpLook, 4> looks = {
+        PowerUpLook{"trashButton", &board.DefaultTrashSprite, board.TrashCoins, &Board::ShowTrashPanel},
+        PowerUpLook{"shuffleButton", &board.DefaultShuffleSprite, board.ShuffleCoins, &Board::Shuffle},
+        PowerUpLook{"brickBreakButton", &board.DefaultBrickBreakSprite, board.BricksBreakCoins,
+                    &Board::DestroyBrick},
+        PowerUpLook{"skipButton", &board.DeafultSkipSprite, board.SkipLevelCoins,
+                    &Board::SkipLevelConfirmation}};
+    const std::array<Ref<Object>*, 4> fields = {&board.trashButton, &board.shuffleButton,
+                                                &board.brickBreakButton, &board.skipButton};
+    for (size_t i = 0; i < looks.size(); ++i)
+        PowerUpButton(row, board, looks[i], (static_cast<float>(i) - 1.5f) * kPowerUpSpacing, *fields[i]);
+
+    const float trashX = -1.5f * kPowerUpSpacing;
+    board.MainTutorial =
+        &Tutorial(canvas, "MainTutorial", "Swipe to slide the monsters. Two alike make a bigger one!",
+                  {0, -480}, {0, 0}, 0);
+    board.TrashTutorial = &Tutorial(canvas, "TrashTutorial", "New! Trash removes every monster of one kind.",
+                                    {0, -600}, {trashX, kPowerUpRowY + 26}, 240);
+    board.ShuffleTutorial = &Tutorial(canvas, "ShuffleTutorial", "New! Shuffle mixes up all the monsters.",
+                                      {0, -600}, {-0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
+    board.BrickBreakTutorial =
+        &Tutorial(canvas, "BrickBreakTutorial", "New! Brick break smashes every brick.", {0, -600},
+                  {0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
+    BuildToast(canvas, board);
+
+    board.coinContainer = &CreateUiObject(canvas, "coinContainer", {0, 0}, {1080, 1920});
+    board.coinTemplate = MakeCoin;
+    board.maxCoins = kFlyingCoins;
+    board.minAnimationDuration = 0.55f;
+    board.maxAnimationDuration = 0.95f;
+    board.poofAnimationObject = MakePuff;
+}
+
+}  // namespace qb::game_scene
