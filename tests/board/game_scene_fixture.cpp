@@ -6,9 +6,13 @@
 #include <sstream>
 
 #include "board/board_probe.h"
+#include "board/level_save_object.h"
 #include "board/node_object.h"
 #include "platform/ui/canvas.h"
+#include "progress/coin_manager.h"
 #include "progress/constants.h"
+#include "progress/levels_manager.h"
+#include "progress/star_count_manager.h"
 #include "scenes/scenes.h"
 
 namespace qb::test {
@@ -55,7 +59,9 @@ std::string LevelJson(const LevelSpec& spec) {
 }
 
 GameSceneTest::GameSceneTest() : overlay(FreshOverlay()), resources({overlay}, QB_SOURCE_DATA_DIR) {
+    dataDirectory.path = overlay / "data";
     world.engine().Provide<TextResources>(&resources);
+    world.engine().Provide<DataDirectory>(&dataDirectory);
     world.engine().random().Seed(20240611u);
     RegisterScenes(world.engine());
 }
@@ -73,6 +79,9 @@ Board& GameSceneTest::StartLevel(const LevelSpec& spec) {
     WriteLevel(spec);
     world.prefs().SetInt(Constants::PREFS_CURRENT_LEVEL, spec.level);
     world.prefs().SetInt(Constants::PREFS_UNLOCKED_LEVEL, spec.level);
+    // A later start in the same run: the level is picked as a map button picks it.
+    if (LevelsManager* levels = LevelsManager::instance())
+        levels->currentLevel = spec.level;
     EXPECT_TRUE(world.LoadScene("Game"));
     Settle();
     return board();
@@ -131,6 +140,57 @@ void GameSceneTest::ExpectTilesShowTheirCells() {
 
 Vec2 GameSceneTest::ScreenOfCell(int x, int y) {
     return ScreenPointOf(*board().NodeAt({x, y})->nodeRectObj);
+}
+
+LevelSpec GameSceneTest::WinnableLevel(int level, std::vector<std::pair<int, int>> bricks) {
+    return {.level = level,
+            .initialMonsters = {4096},
+            .monsterTypes = {8, 0, 0, 0, 0},
+            .monsterCount = {1, 0, 0, 0, 0},
+            .timeCap = 600,
+            .bricks = std::move(bricks)};
+}
+
+void GameSceneTest::MeetTheGoal() {
+    for (const GridPoint point : {GridPoint{0, 3}, GridPoint{1, 3}})
+        board().removeSpecificNode(board().NodeAt(point));
+    ASSERT_EQ(PlaceTile(board(), 0, 3, 4), "");
+    ASSERT_EQ(PlaceTile(board(), 1, 3, 4), "");
+    Settle();
+    Keys({Key::Left});
+    ASSERT_TRUE(
+        world.StepUntil([this] { return board().levelOutcome() == Board::LevelOutcome::Completed; }, 300));
+}
+
+void GameSceneTest::WaitForLevelPanel() {
+    ASSERT_TRUE(world.StepUntil([this] { return Showing("levelPanel"); }, 600));
+}
+
+bool GameSceneTest::Showing(std::string_view name) {
+    const Object* object = world.engine().FindIncludingInactive(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+int GameSceneTest::Coins() {
+    return CoinManager::instance()->Coins();
+}
+
+int GameSceneTest::StarTotal() {
+    return StarCountManager::instance()->StarCount();
+}
+
+int GameSceneTest::StoredStars(int level) {
+    const LevelResultRead read = ReadLevelResult(world.engine(), level);
+    return read.found ? read.save.levelStars : -1;
+}
+
+std::vector<std::string> GameSceneTest::EventsStartingWith(std::string_view prefix) {
+    std::vector<std::string> matching;
+    for (const std::string& line : Events()) {
+        if (line.starts_with("event " + std::string(prefix)))
+            matching.push_back(line);
+    }
+    return matching;
 }
 
 }  // namespace qb::test

@@ -1,7 +1,8 @@
 #pragma once
 // The fixture of the board tests: a real "Game" scene on the headless world (memory store,
 // recorded services and audio, 1/60 s frames), playing level definitions that each test
-// writes into a resource overlay, with the random source seeded.
+// writes into a resource overlay, with the random source seeded and a fresh data directory
+// for the level results.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 
 #include "board/board.h"
 #include "platform/headless/headless_world.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/text_resources.h"
 
 namespace qb::test {
@@ -34,7 +36,8 @@ protected:
     ~GameSceneTest() override;
 
     void WriteLevel(const LevelSpec& spec);
-    // Writes the level, makes it the current one, loads "Game" and lets it settle.
+    // Writes the level, makes it the current one (stored, and in the live LevelsManager of a
+    // later start), loads "Game" and lets it settle.
     Board& StartLevel(const LevelSpec& spec = {});
     Board& board();
 
@@ -50,9 +53,25 @@ protected:
     // Where the board's cell (x, y) is on the screen.
     Vec2 ScreenOfCell(int x, int y);
 
+    // On a level whose first goal asks for one 8 (`WinnableLevel`): merges two 4s for it and
+    // runs until the level counts as completed (the clear and the panel follow).
+    void MeetTheGoal();
+    // Runs until the level-complete panel shows.
+    void WaitForLevelPanel();
+    static LevelSpec WinnableLevel(int level, std::vector<std::pair<int, int>> bricks = {});
+    bool Showing(std::string_view name);
+    int Coins();
+    int StarTotal();
+    // The stored result of a level: its stars, or -1 when it has none.
+    int StoredStars(int level);
+    std::vector<std::string> Events() { return world.services().analytics.TakeNewEventLines(); }
+    // Events whose name starts with `prefix`, in order.
+    std::vector<std::string> EventsStartingWith(std::string_view prefix);
+
     std::filesystem::path overlay;
     HeadlessWorld world;
     TextResources resources;
+    DataDirectory dataDirectory;
 };
 
 }  // namespace qb::test
