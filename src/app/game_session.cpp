@@ -4,6 +4,9 @@
 #include <random>
 
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/services/local/local_review.h"
+#include "platform/services/local/local_rewarded_video.h"
+#include "platform/services/services.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/sqlite_preference_store.h"
 #include "platform/ui/audio_device.h"
@@ -58,6 +61,20 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
         engine.random().Seed(std::random_device{}());
     }
 
+    // Keys, ids and links of the outside services. Scenarios read only a --settings file, so
+    // a run does not depend on the machine; they also keep the recorders of every service.
+    const bool scenario = options.script.has_value();
+    settings_ = LoadServiceSettings(options.settings, /*useDefaultFile=*/!scenario);
+    engine.Provide<ServiceSettings>(&settings_);
+    if (!scenario) {
+        localVideo_ = std::make_unique<LocalRewardedVideo>(engine, Services::Events());
+        localReview_ = std::make_unique<LocalReview>(
+            engine, Services::Events(),
+            LocalReviewOptions{"Quibblox", settings_.storePageUrl, "ui/star_filled", "ui/star_empty"});
+        Services::Provide(static_cast<RewardedVideo*>(localVideo_.get()));
+        Services::Provide(static_cast<Review*>(localReview_.get()));
+    }
+
     RegisterScenes(engine);
     engine.RegisterScene("UiShowcase", BuildUiShowcaseScene);
 
@@ -81,6 +98,8 @@ GameSession::~GameSession() {
 void GameSession::Shutdown() {
     // The game goes before the devices it draws and plays on.
     world_.reset();
+    localVideo_.reset();
+    localReview_.reset();
     offscreen_.reset();
     renderDevice_ = nullptr;
 }

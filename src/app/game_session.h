@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "platform/headless/headless_world.h"
 #include "platform/sdl/resource_resolver.h"
+#include "platform/services/local/service_settings.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/text_resources.h"
 
@@ -21,6 +22,8 @@ namespace qb {
 class RenderDevice;
 class AudioDevice;
 class SdlRenderDevice;
+class LocalRewardedVideo;
+class LocalReview;
 
 class GameSession {
 public:
@@ -64,7 +67,11 @@ private:
     std::filesystem::path dataDir_;
     DataDirectory dataDirectory_;
     std::unique_ptr<TextResources> resources_;
+    ServiceSettings settings_;
     std::unique_ptr<HeadlessWorld> world_;
+    // The desktop's rewarded video and rating prompt, in every run but scenarios.
+    std::unique_ptr<LocalRewardedVideo> localVideo_;
+    std::unique_ptr<LocalReview> localReview_;
     std::unique_ptr<SdlRenderDevice> offscreen_;
     RenderDevice* renderDevice_ = nullptr;
 };

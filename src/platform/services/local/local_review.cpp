@@ -26,7 +26,7 @@ constexpr Color kGold = Color::Hex(0xFFC83A);
 constexpr Color kStarOff = Color::Hex(0xD9D0E6);
 constexpr Color kLater = Color::Hex(0x5A3FC0);
 
-constexpr Vec2 kCardSize{880, 780};
+constexpr Vec2 kCardSize{880, 720};
 constexpr float kStarSize = 132;
 constexpr float kStarSpacing = 150;
 
@@ -133,14 +133,13 @@ void LocalReview::BuildPrompt(Object& layer) {
 
     Object& card = CreateUiObject(prompt, "reviewCard", {0, 0}, kCardSize);
     AddRoundedPanel(card, kCard, 64, 8, kCardEdge);
-    Caption(card, "reviewTitle", "Enjoying " + options_.appName + "?", 72, {0, 260}, {800, 110}, kInk, true);
-    Caption(card, "reviewMessage", "Tap a star to rate it on the store.", 44, {0, 160}, {800, 70}, kInkSoft);
+    Caption(card, "reviewTitle", "Enjoying " + options_.appName + "?", 72, {0, 235}, {800, 110}, kInk, true);
+    Caption(card, "reviewMessage", "Tap a star to rate it on the store.", 44, {0, 140}, {800, 70}, kInkSoft);
 
     const bool sprites = !options_.starFilledSprite.empty() && !options_.starEmptySprite.empty();
     for (int i = 0; i < kStarCount; ++i) {
         const float x = kStarSpacing * static_cast<float>(i - kStarCount / 2);
-        Object& star =
-            CreateUiObject(card, "reviewStar" + std::to_string(i), {x, 10}, {kStarSize, kStarSize});
+        Object& star = CreateUiObject(card, "reviewStar" + std::to_string(i), {x, 0}, {kStarSize, kStarSize});
         if (sprites) {
             Image& image = AddImage(star, options_.starEmptySprite, {kStarSize, kStarSize});
             image.preserveAspect = true;
@@ -151,9 +150,9 @@ void LocalReview::BuildPrompt(Object& layer) {
         AddButton(star, [this, i] { ChooseStars(i + 1); });
     }
 
-    PillButton(card, "reviewLaterButton", "Later", {-200, -250}, {340, 130}, kLater, Color::White(),
+    PillButton(card, "reviewLaterButton", "Later", {-200, -200}, {340, 130}, kLater, Color::White(),
                [this] { Close(); });
-    rateNow_ = &PillButton(card, "reviewRateNowButton", "Rate now", {200, -250}, {340, 130}, kGold, kInk,
+    rateNow_ = &PillButton(card, "reviewRateNowButton", "Rate now", {200, -200}, {340, 130}, kGold, kInk,
                            [this] { RateNow(); });
     prompt.SetActive(false);
 }

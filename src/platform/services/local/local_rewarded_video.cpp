@@ -228,6 +228,7 @@ void LocalRewardedVideo::BuildOverlay(Object& layer) {
     countdown_ = &Caption(disc, "rewardedVideoCountdown", "", 64, {0, 0}, {120, 120}, Color::White(), true);
     closeLabel_ = &PillButton(overlay, "rewardedVideoCloseButton", "Skip", {380, 850}, {260, 110}, kPill,
                               Color::White(), [this] { Close(); });
+    closePill_ = overlay.FindChild("rewardedVideoCloseButton")->GetComponent<RoundedPanel>();
 
     // Under the screen: the progress bar, the status line and "Learn more".
     Object& track = CreateUiObject(overlay, "rewardedVideoTrack", {0, kTrackY}, kTrackSize);
@@ -259,8 +260,13 @@ void LocalRewardedVideo::ShowPhase() {
         status->fontSize = playing ? 48 : 64;
         status->bold = !playing;
     }
-    if (Text* label = closeLabel_.get())
+    // Once the reward is earned, closing is the way on: the button stands out.
+    if (Text* label = closeLabel_.get()) {
         label->text = playing ? "Skip" : "Close";
+        label->color = playing ? Color::White() : kInk;
+    }
+    if (RoundedPanel* pill = closePill_.get())
+        pill->color = playing ? kPill : kGold;
     Animate();
 }
 

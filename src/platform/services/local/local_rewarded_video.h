@@ -43,6 +43,7 @@ namespace qb {
 class Engine;
 class Object;
 class ServiceEventQueue;
+class RoundedPanel;
 class Text;
 
 struct LocalRewardedVideoOptions {
@@ -106,6 +107,7 @@ private:
     Ref<Text> countdown_;
     Ref<Text> status_;
     Ref<Text> closeLabel_;
+    Ref<RoundedPanel> closePill_;
     Ref<Object> shapes_[4];
 };
 
