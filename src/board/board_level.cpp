@@ -50,9 +50,10 @@ void Board::LoadLevel() {
     if (!levelLoaded_) {
         levelData = LevelData{};
         Log::Error("Cannot load level " + std::to_string(level) + ": " + read.error);
-        levelMessage_ = read.missing
-                            ? "You have played every level so far!\nNew levels are on their way."
-                            : "Level " + std::to_string(level) + " cannot be played:\nits file is damaged.";
+        levelMessage_ =
+            read.missing
+                ? "Hooray! You have played every level so far!\nNew levels are on their way."
+                : "Oops! Level " + std::to_string(level) + " cannot be played:\nits file is damaged.";
         ShowLevelMessage(levelMessage_);
     } else {
         levelMessage_.clear();

@@ -64,9 +64,11 @@ void RequestShopVideo() {
 Object& ModalPanel(Object& canvas, std::string name, std::string title, Vec2 frameSize) {
     Object& panel = CreateUiObject(canvas, std::move(name), {0, 0}, {1080, 1920});
     AddRoundedPanel(panel, look::kDim, 0);
-    look::Picture(panel, "frame", "ui/panel_frame", {0, 0}, frameSize);
-    look::Label(panel, "title", std::move(title), 92, {0, frameSize.y / 2 - 145}, {frameSize.x - 120, 120},
-                look::kGold, 7);
+    // Taller cards stretch the frame; its border and studs keep their look.
+    look::Picture(panel, "frame", "ui/panel_frame", {0, 0}, frameSize).preserveAspect = false;
+    const float titleSize = title.size() > 12 ? 72.0f : 92.0f;
+    look::Label(panel, "title", std::move(title), titleSize, {0, frameSize.y / 2 - 145},
+                {frameSize.x - 120, 120}, look::kGold, 7);
     panel.SetActive(false);
     return panel;
 }
@@ -125,10 +127,11 @@ void BuildLevelEndPanels(Object& canvas, Board& board) {
     look::PillButton(over, "restartButton", "Try again", {0, -280}, {480, 150}, look::kPink,
                      OnBoard(board, &Board::RestartGameOverPanel));
 
-    Object& message = ModalPanel(canvas, "levelMessagePanel", "Hooray!", {760, 950});
+    // The board writes the whole message (every level done, or a broken level).
+    Object& message = ModalPanel(canvas, "levelMessagePanel", "", {760, 950});
     board.levelMessagePanel = &message;
-    look::Picture(message, "messageStar", "ui/star_filled", {0, 170}, {170, 170});
-    board.levelMessageText = &CardText(message, "levelMessageText", "", 50, {0, -10}, {620, 180});
+    look::Picture(message, "messageStar", "ui/star_filled", {0, 250}, {170, 170});
+    board.levelMessageText = &CardText(message, "levelMessageText", "", 50, {0, 40}, {620, 230});
     look::RoundButton(message, "messageHomeButton", "ui/icon_home", {-130, -220}, 170, look::kGold,
                       OnBoard(board, &Board::Gohome));
     look::RoundButton(message, "messageMapButton", "ui/icon_map", {130, -220}, 170, kSky,

@@ -63,6 +63,7 @@ Object& Tutorial(Object& canvas, std::string name, std::string hint, Vec2 bubble
         Object& ring = look::Plate(tutorial, "ring", ringAt, {ringSize, ringSize}, Color::Clear(),
                                    ringSize / 2, 10, look::kGold)
                            .object();
+        AddCanvasGroup(ring);  // the pulse fades the whole ring, not its clear fill
         Animator& pulse = ring.AddComponent<Animator>();
         AnimationClip beat;
         beat.duration = 1.0f;
