@@ -10,7 +10,7 @@
 namespace qb::test {
 namespace {
 
-Text* PriceLabel(const Board& board, const Ref<Object>& button) {
+Text* PriceLabel(const Ref<Object>& button) {
     return button->Child(0).Child(1).GetComponent<Text>();
 }
 
@@ -93,14 +93,14 @@ TEST_F(GameSceneTest, PriceLabelsAreWhiteWhenAffordableAndRedWhenNot) {
     world.prefs().SetInt(Constants::PREFS_REMAINING_COINS, 500);
     StartLevel({.level = 12});
     const Board& b = board();
-    EXPECT_EQ(PriceLabel(b, b.trashButton)->color, Color::White());
-    EXPECT_EQ(PriceLabel(b, b.shuffleButton)->color, Color::White());
-    EXPECT_EQ(PriceLabel(b, b.brickBreakButton)->color, Board::kUnaffordablePrice);
-    EXPECT_EQ(PriceLabel(b, b.skipButton)->color, Board::kUnaffordablePrice);
+    EXPECT_EQ(PriceLabel(b.trashButton)->color, Color::White());
+    EXPECT_EQ(PriceLabel(b.shuffleButton)->color, Color::White());
+    EXPECT_EQ(PriceLabel(b.brickBreakButton)->color, Board::kUnaffordablePrice);
+    EXPECT_EQ(PriceLabel(b.skipButton)->color, Board::kUnaffordablePrice);
     EXPECT_EQ(Board::kUnaffordablePrice, (Color{255 / 255.0f, 92 / 255.0f, 84 / 255.0f, 1}));
     CoinManager::instance()->SetCoins(399);
     board().RefreshCoinTexts();
-    EXPECT_EQ(PriceLabel(b, b.trashButton)->color, Board::kUnaffordablePrice);
+    EXPECT_EQ(PriceLabel(b.trashButton)->color, Board::kUnaffordablePrice);
 }
 
 TEST_F(GameSceneTest, TheExtraCoinsVideoPaysOneHundredOncePerLevel) {
