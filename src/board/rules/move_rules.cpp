@@ -39,16 +39,9 @@ void PlanMoveByLaneShapes(const Cells& before, Direction dir, MoveResult& out) {
         outcome[lane] = detail::kLaneShapes.outcome[shape[lane]];
     }
 
-    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        for (int32_t depth = 0; depth < kLaneLength; ++depth) {
-            const uint32_t kind = outcome[lane].Kind(depth);
-            const int32_t source = value[outcome[lane].SourceDepth(depth)][lane];
-            const int32_t cell = table.laneCells[lane][depth];
-            // kKept shifts by 0 and kDoubled by 1: doubling a merged value without a branch.
-            out.after.value[cell] = kind == detail::kEmptied ? kEmpty : source << (kind >> 1);
-            out.after.combined[cell] = kind == detail::kDoubled;
-        }
-    }
+    // The cells after the move are the cells before it with the steps applied in order.
+    out.after.value = before.value;
+    out.after.combined = {};
 
     // One bit per visit, in visiting order, for the monsters that move.
     const auto& movingVisits = detail::kMovingVisits.visits[static_cast<int32_t>(dir)];
@@ -56,20 +49,28 @@ void PlanMoveByLaneShapes(const Cells& before, Direction dir, MoveResult& out) {
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
         moving |= movingVisits[lane][outcome[lane].MovingDepths()];
     }
-    out.stepCount = 0;
-    out.mergeCount = 0;
+    // Counted in locals: out may alias anything, so its fields would be reloaded on every step.
+    int32_t stepCount = 0;
+    int32_t mergeCount = 0;
     for (; moving != 0; moving &= moving - 1) {
         const detail::Visit visit = table.visits[std::countr_zero(moving)];
         const detail::LaneOutcome lane = outcome[visit.lane];
-        const bool combine = lane.Merges(visit.depth);
-        const int32_t moved = value[visit.depth][visit.lane];
-        MoveStep& step = out.steps[out.stepCount++];
-        step.from = kRuleTables.pointOfCell[visit.cell];
-        step.to = kRuleTables.pointOfCell[table.laneCells[visit.lane][lane.ToDepth(visit.depth)]];
-        step.combine = combine;
-        step.value = combine ? moved * 2 : moved;
-        out.mergeCount += combine ? 1 : 0;
+        const int32_t combine = lane.Merges(visit.depth) ? 1 : 0;
+        const int32_t from = visit.cell;
+        const int32_t to = table.laneCells[visit.lane][lane.ToDepth(visit.depth)];
+        // A merge doubles the value: a shift rather than a branch, which random boards would
+        // mispredict.
+        const int32_t arrived = value[visit.depth][visit.lane] << combine;
+        out.steps[stepCount] = {kRuleTables.pointOfCell[from], kRuleTables.pointOfCell[to], combine != 0,
+                                arrived};
+        out.after.value[from] = kEmpty;
+        out.after.value[to] = arrived;
+        out.after.combined[to] = combine != 0;  // marked cells stop every later walk: never a slide's target
+        ++stepCount;
+        mergeCount += combine;
     }
+    out.stepCount = stepCount;
+    out.mergeCount = mergeCount;
 }
 
 }  // namespace
