@@ -5,10 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/services/services.h"
 
-#if __has_include("services/review/game_review_manager.h")
 #include "services/review/game_review_manager.h"
-#define QB_HAS_REVIEW_MANAGER 1
-#endif
 
 namespace qb {
 
@@ -27,10 +24,8 @@ void RequestRewardedVideo(std::string_view placement) {
 }  // namespace
 
 void board_detail::AskForReview() {
-#ifdef QB_HAS_REVIEW_MANAGER
     if (GameReviewManager* review = GameReviewManager::instance())
         review->TriggerManualReview();
-#endif
 }
 
 void Board::ShowExtraChanceRewarded() {

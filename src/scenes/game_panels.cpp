@@ -14,10 +14,7 @@
 #include "scenes/game_scene_parts.h"
 #include "scenes/scene_look.h"
 
-#if __has_include("services/ads/shop_script.h")
 #include "services/ads/shop_script.h"
-#define QB_HAS_SHOP_SCRIPT 1
-#endif
 
 namespace qb::game_scene {
 
@@ -49,15 +46,6 @@ Object& VideoButton(Object& parent, std::string name, std::string caption, Vec2 
                 {size.x * 0.62f, size.y * 0.6f});
     return button;
 }
-
-#ifndef QB_HAS_SHOP_SCRIPT
-// The request pattern, for the shop's video while the ad component is not in the build.
-void RequestShopVideo() {
-    RewardedVideo& video = Services::GetRewardedVideo();
-    if (video.IsRewardedVideoAvailable())
-        video.ShowRewardedVideo("Shop_Hundred_Coins");
-}
-#endif
 
 }  // namespace
 
@@ -178,16 +166,12 @@ void BuildPowerUpPanels(Object& canvas, Board& board) {
     look::Picture(shop, "shopCoins", "ui/coin", {0, 230}, {170, 170});
     CardText(shop, "shopHint", "Not enough coins? Watch a short video for free coins!", 42, {0, 70},
              {600, 130});
-#ifdef QB_HAS_SHOP_SCRIPT
     ShopScript& script = shop.AddComponent<ShopScript>();
     Ref<ShopScript> shopScript(&script);
     std::function<void()> watch = [shopScript] {
         if (ShopScript* s = shopScript.get())
             s->WatchHundredCoinsAd();
     };
-#else
-    std::function<void()> watch = RequestShopVideo;
-#endif
     VideoButton(shop, "shopVideoButton", "+299", {0, -80}, {480, 140}, kSky, std::move(watch));
     Object& gift = look::PillButton(shop, "shopGiftButton", "Gift +100", {0, -250}, {480, 140}, kGreen, {});
     Ref<Board> giver(&board);

@@ -34,11 +34,8 @@
 #include "scenes/game_scene_parts.h"
 #include "scenes/scenes.h"
 
-#if __has_include("services/ads/ads_manager.h") && __has_include("services/review/game_review_manager.h")
 #include "services/ads/ads_manager.h"
 #include "services/review/game_review_manager.h"
-#define QB_HAS_GAME_SERVICES 1
-#endif
 
 namespace qb {
 
@@ -58,12 +55,10 @@ void BuildLongLivedHolder(Engine& engine) {
     ColorManager& colors = holder.AddComponent<ColorManager>();
     for (size_t i = 0; i < kMonsterColors.size(); ++i)
         colors.monsterColors[i] = Color::Hex(kMonsterColors[i]);
-#ifdef QB_HAS_GAME_SERVICES
     // Made with the first screen of a run; a run that starts in this scene makes them here
     // (a later copy removes itself).
     holder.AddComponent<AdsManager>();
     holder.AddComponent<GameReviewManager>();
-#endif
 }
 
 std::string MonsterFile(int32_t index) {

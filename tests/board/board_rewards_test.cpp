@@ -14,11 +14,6 @@ using Outcome = RecordingRewardedVideo::ShowOutcome;
 
 class RewardedVideos : public GameSceneTest {
 protected:
-    void SetUp() override {
-#if !__has_include("services/ads/ads_manager.h")
-        GTEST_SKIP() << "the ad component is not in this build";
-#endif
-    }
     RecordingRewardedVideo& video() {
         return world.services().rewardedVideo;
     }
