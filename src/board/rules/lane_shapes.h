@@ -11,12 +11,15 @@
 // MakeLaneShapes builds a lane that has it, runs the step-by-step rules on it and records the
 // outcome, so the table is the rules, cached.
 //
-// Outcome bits:
-//   bits 4k .. 4k+3 (k = depth 0..3): the cell's value after the move: bits 0-1 the depth whose
-//     value it holds, bits 2-3 kEmptied, kKept or kDoubled (a merge; the cell is then marked).
-//   bits 16+4d .. 19+4d (d = depth 0..2): the step of the monster at depth d: bit 0 it moves,
-//     bit 1 it merges, bits 2-3 the depth it moves to.
-//   bits 28 .. 30: bit d is set when the monster at depth d moves (the same bits gathered).
+// A lane's outcome is its steps in visiting order (the lane's visits go from the edge inward),
+// one 4-bit step per visited depth: the k-th nibble (k = 0..2) is the step of the monster at
+// depth kLaneEdge - 1 - k: bit 0 it moves, bit 1 it merges, bits 2-3 the depth it moves to.
+// The steps say everything: applied in order to the lane before the move, they give the lane
+// after it.
+//
+// StepPlanOf then spreads the outcomes of all lanes into one nibble per visit of the whole
+// board, in the board's visiting order, and kStepPlaces turns a visit and a target depth into
+// the cells and grid points of the step.
 
 #include <array>
 #include <cstdint>
@@ -32,29 +35,30 @@ inline constexpr int32_t kLaneCount = 4;
 inline constexpr int32_t kLaneEdge = kLaneLength - 1;
 inline constexpr int32_t kLaneShapeCount = 1 << 11;
 
-enum LaneCellKind : uint32_t { kEmptied = 0, kKept = 1, kDoubled = 2 };
+inline constexpr int32_t kStepBits = 4;
+inline constexpr uint32_t kStepMoves = 1;
+inline constexpr uint32_t kStepMerges = 2;
+inline constexpr int32_t kStepToDepthShift = 2;
+
+// The depth of the k-th monster a lane visits.
+constexpr int32_t DepthOfLaneVisit(int32_t k) {
+    return kLaneEdge - 1 - k;
+}
 
 struct LaneOutcome {
-    uint32_t bits = 0;
+    uint32_t steps = 0;  // kLaneEdge nibbles, in visiting order
 
-    constexpr int32_t SourceDepth(int32_t depth) const {
-        return static_cast<int32_t>((bits >> (4 * depth)) & 3);
-    }
-    constexpr uint32_t Kind(int32_t depth) const { return (bits >> (4 * depth + 2)) & 3; }
-    constexpr bool Moves(int32_t depth) const { return ((bits >> (16 + 4 * depth)) & 1) != 0; }
-    constexpr bool Merges(int32_t depth) const { return ((bits >> (17 + 4 * depth)) & 1) != 0; }
-    constexpr int32_t ToDepth(int32_t depth) const {
-        return static_cast<int32_t>((bits >> (18 + 4 * depth)) & 3);
-    }
-    constexpr uint32_t MovingDepths() const { return (bits >> 28) & 7; }
+    constexpr uint32_t Step(int32_t k) const { return (steps >> (kStepBits * k)) & 0xF; }
 };
 
 // The shapes of all lanes at once, given their values by depth and lane. The loops run across
 // the lanes innermost so that the compiler can handle the four lanes together.
 constexpr void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int32_t (&shape)[kLaneCount]) {
+    // Locals rather than shape itself: shape could alias value, which keeps the compiler from
+    // handling the lanes together.
+    int32_t lanes[kLaneCount] = {};
     int32_t ahead[kLaneCount];  // per lane, the nearest occupied cell ahead, or kEmpty
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        shape[lane] = 0;
         ahead[lane] = value[kLaneEdge][lane];
     }
     for (int32_t depth = 0; depth < kLaneLength; ++depth) {
@@ -63,16 +67,21 @@ constexpr void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int
             // Bitwise operators, not && and ||: on random boards branches would be mispredicted.
             const int32_t kind =
                 static_cast<int32_t>(v != kEmpty) + static_cast<int32_t>((v != kEmpty) & (v != kBrick));
-            shape[lane] |= kind << (2 * depth);
+            lanes[lane] |= kind << (2 * depth);
         }
     }
     for (int32_t depth = kLaneEdge - 1; depth >= 0; --depth) {
         for (int32_t lane = 0; lane < kLaneCount; ++lane) {
             const int32_t v = value[depth][lane];
-            const bool meets = (v == ahead[lane]) & (v > 0) & (v <= kLargestMergeableValue);
-            shape[lane] |= static_cast<int32_t>(meets) << (8 + depth);
+            const int32_t same = static_cast<int32_t>(v == ahead[lane]);
+            const int32_t mergeable =
+                static_cast<int32_t>(v > 0) & static_cast<int32_t>(v <= kLargestMergeableValue);
+            lanes[lane] |= (same & mergeable) << (8 + depth);
             ahead[lane] = v != kEmpty ? v : ahead[lane];
         }
+    }
+    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+        shape[lane] = lanes[lane];
     }
 }
 
@@ -105,29 +114,13 @@ constexpr LaneOutcome OutcomeOfLaneShape(int32_t shape) {
     MoveResult move;
     PlanMoveByWalking(board, Direction::RIGHT, move);
 
-    int32_t source[kLaneLength] = {0, 1, 2, 3};
-    uint32_t kind[kLaneLength] = {};
-    for (int32_t depth = 0; depth < kLaneLength; ++depth) {
-        kind[depth] = board.value[depth] == kEmpty ? kEmptied : kKept;
-    }
     LaneOutcome outcome;
     for (int32_t i = 0; i < move.stepCount; ++i) {
         const MoveStep& step = move.steps[i];
-        const int32_t from = step.from.x;
-        const int32_t to = step.to.x;
-        if (step.combine) {
-            kind[to] = kDoubled;  // the two values are equal: either source will do
-        } else {
-            source[to] = source[from];
-            kind[to] = kKept;
-        }
-        kind[from] = kEmptied;
-        const uint32_t stepBits = 1u | (step.combine ? 2u : 0u) | static_cast<uint32_t>(to) << 2;
-        outcome.bits |= stepBits << (16 + 4 * from);
-        outcome.bits |= 1u << (28 + from);
-    }
-    for (int32_t depth = 0; depth < kLaneLength; ++depth) {
-        outcome.bits |= (static_cast<uint32_t>(source[depth]) | kind[depth] << 2) << (4 * depth);
+        const int32_t k = DepthOfLaneVisit(step.from.x);  // row 0 moved RIGHT: x is the depth
+        const uint32_t bits = kStepMoves | (step.combine ? kStepMerges : 0) |
+                              static_cast<uint32_t>(step.to.x) << kStepToDepthShift;
+        outcome.steps |= bits << (kStepBits * k);
     }
     return outcome;
 }
@@ -146,31 +139,93 @@ constexpr LaneShapeTable MakeLaneShapes() {
 
 inline constexpr LaneShapeTable kLaneShapes = MakeLaneShapes();
 
-// For each direction and lane, the set of moving depths (MovingDepths) as bits in visiting
-// order, so that the steps of all lanes can be written in that order with one pass.
-struct MovingVisitTable {
-    std::array<std::array<std::array<uint32_t, 1 << kLaneEdge>, kLaneCount>, kDirectionCount> visits = {};
+// How the lane outcomes of a direction are laid out in visiting order: the k-th visit of a lane
+// is visit number lane * laneStride + k * rankStride of the board (rows are visited one after the
+// other for RIGHT and LEFT, columns side by side for UP and DOWN). Checked below against the
+// visiting order itself.
+struct StepPlanLayout {
+    int32_t laneStride = 0;
+    int32_t rankStride = 0;
 };
 
-constexpr MovingVisitTable MakeMovingVisits() {
-    MovingVisitTable table;
+constexpr StepPlanLayout StepPlanLayoutOf(Direction dir) {
+    const DirectionTable& order = TableOf(dir);
+    return {order.visitIndex[1][DepthOfLaneVisit(0)], order.visitIndex[0][DepthOfLaneVisit(1)]};
+}
+
+constexpr bool StepPlanLayoutsMatchTheVisits() {
     for (int32_t dir = 0; dir < kDirectionCount; ++dir) {
         const DirectionTable& order = TableOf(static_cast<Direction>(dir));
+        const StepPlanLayout layout = StepPlanLayoutOf(static_cast<Direction>(dir));
         for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-            for (uint32_t depths = 0; depths < (1u << kLaneEdge); ++depths) {
-                uint32_t visits = 0;
-                for (int32_t depth = 0; depth < kLaneEdge; ++depth) {
-                    if ((depths >> depth) & 1) {
-                        visits |= 1u << order.visitIndex[lane][depth];
-                    }
+            for (int32_t k = 0; k < kLaneEdge; ++k) {
+                if (order.visitIndex[lane][DepthOfLaneVisit(k)] !=
+                    lane * layout.laneStride + k * layout.rankStride) {
+                    return false;
                 }
-                table.visits[dir][lane][depths] = visits;
+            }
+        }
+    }
+    return true;
+}
+static_assert(StepPlanLayoutsMatchTheVisits());
+
+inline constexpr std::array<StepPlanLayout, kDirectionCount> kStepPlanLayouts = {
+    StepPlanLayoutOf(Direction::RIGHT), StepPlanLayoutOf(Direction::DOWN), StepPlanLayoutOf(Direction::LEFT),
+    StepPlanLayoutOf(Direction::UP)};
+
+static_assert(kMaxMoveSteps * kStepBits <= 64, "a step plan holds one nibble per visit in 64 bits");
+
+// Every lane's steps as one nibble per visit of the board, visit v at bits 4v .. 4v+3.
+constexpr uint64_t StepPlanOf(const LaneOutcome (&outcome)[kLaneCount], Direction dir) {
+    const StepPlanLayout layout = kStepPlanLayouts[static_cast<int32_t>(dir)];
+    uint64_t plan = 0;
+    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+        for (int32_t k = 0; k < kLaneEdge; ++k) {
+            const int32_t visit = lane * layout.laneStride + k * layout.rankStride;
+            plan |= static_cast<uint64_t>(outcome[lane].Step(k)) << (kStepBits * visit);
+        }
+    }
+    return plan;
+}
+
+// The bits of a step plan that say a visit moves.
+constexpr uint64_t StepPlanMovesMask() {
+    uint64_t mask = 0;
+    for (int32_t visit = 0; visit < kMaxMoveSteps; ++visit) {
+        mask |= static_cast<uint64_t>(kStepMoves) << (kStepBits * visit);
+    }
+    return mask;
+}
+inline constexpr uint64_t kStepPlanMoves = StepPlanMovesMask();
+
+// Where a step goes, by direction, visit and the depth it moves to.
+struct StepPlace {
+    GridPoint from;
+    GridPoint to;
+    int8_t fromCell = 0;
+    int8_t toCell = 0;
+};
+
+struct StepPlaceTable {
+    std::array<std::array<std::array<StepPlace, kLaneLength>, kMaxMoveSteps>, kDirectionCount> place = {};
+};
+
+constexpr StepPlaceTable MakeStepPlaces() {
+    StepPlaceTable table;
+    for (int32_t dir = 0; dir < kDirectionCount; ++dir) {
+        const DirectionTable& order = TableOf(static_cast<Direction>(dir));
+        for (int32_t v = 0; v < order.visitCount; ++v) {
+            const Visit visit = order.visits[v];
+            for (int32_t toDepth = 0; toDepth < kLaneLength; ++toDepth) {
+                const int8_t to = order.laneCells[visit.lane][toDepth];
+                table.place[dir][v][toDepth] = {PointOfCell(visit.cell), PointOfCell(to), visit.cell, to};
             }
         }
     }
     return table;
 }
 
-inline constexpr MovingVisitTable kMovingVisits = MakeMovingVisits();
+inline constexpr StepPlaceTable kStepPlaces = MakeStepPlaces();
 
 }  // namespace qb::detail

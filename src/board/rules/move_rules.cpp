@@ -10,7 +10,6 @@ namespace {
 
 using detail::kLaneCount;
 using detail::kLaneLength;
-using detail::kRuleTables;
 
 bool HasMarks(const Cells& cells) {
     bool any = false;
@@ -38,34 +37,32 @@ void PlanMoveByLaneShapes(const Cells& before, Direction dir, MoveResult& out) {
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
         outcome[lane] = detail::kLaneShapes.outcome[shape[lane]];
     }
+    const uint64_t plan = detail::StepPlanOf(outcome, dir);
 
-    // The cells after the move are the cells before it with the steps applied in order.
-    out.after.value = before.value;
+    // The cells after the move are the cells before it with the steps applied in order. Read
+    // from a copy: out may be the same object as before.
+    const std::array<int32_t, kCellCount> values = before.value;
+    out.after.value = values;
     out.after.combined = {};
 
-    // One bit per visit, in visiting order, for the monsters that move.
-    const auto& movingVisits = detail::kMovingVisits.visits[static_cast<int32_t>(dir)];
-    uint32_t moving = 0;
-    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        moving |= movingVisits[lane][outcome[lane].MovingDepths()];
-    }
+    const auto& places = detail::kStepPlaces.place[static_cast<int32_t>(dir)];
     // Counted in locals: out may alias anything, so its fields would be reloaded on every step.
     int32_t stepCount = 0;
     int32_t mergeCount = 0;
-    for (; moving != 0; moving &= moving - 1) {
-        const detail::Visit visit = table.visits[std::countr_zero(moving)];
-        const detail::LaneOutcome lane = outcome[visit.lane];
-        const int32_t combine = lane.Merges(visit.depth) ? 1 : 0;
-        const int32_t from = visit.cell;
-        const int32_t to = table.laneCells[visit.lane][lane.ToDepth(visit.depth)];
+    for (uint64_t moves = plan & detail::kStepPlanMoves; moves != 0; moves &= moves - 1) {
+        const int32_t at = std::countr_zero(moves);
+        const uint32_t bits = static_cast<uint32_t>(plan >> at);
+        const int32_t combine = (bits & detail::kStepMerges) != 0 ? 1 : 0;
+        const detail::StepPlace& place =
+            places[at / detail::kStepBits][(bits >> detail::kStepToDepthShift) & 3];
         // A merge doubles the value: a shift rather than a branch, which random boards would
         // mispredict.
-        const int32_t arrived = value[visit.depth][visit.lane] << combine;
-        out.steps[stepCount] = {kRuleTables.pointOfCell[from], kRuleTables.pointOfCell[to], combine != 0,
-                                arrived};
-        out.after.value[from] = kEmpty;
-        out.after.value[to] = arrived;
-        out.after.combined[to] = combine != 0;  // marked cells stop every later walk: never a slide's target
+        const int32_t arrived = values[place.fromCell] << combine;
+        out.steps[stepCount] = {place.from, place.to, combine != 0, arrived};
+        out.after.value[place.fromCell] = kEmpty;
+        out.after.value[place.toCell] = arrived;
+        out.after.combined[place.toCell] =
+            combine != 0;  // marked cells stop every later walk: never a slide's target
         ++stepCount;
         mergeCount += combine;
     }
@@ -97,7 +94,7 @@ std::optional<GridPoint> FindTarget(const Cells& cells, GridPoint origin, Direct
     if (target == detail::kNoCell) {
         return std::nullopt;
     }
-    return kRuleTables.pointOfCell[target];
+    return detail::kRuleTables.pointOfCell[target];
 }
 
 bool IsGameOver(const Cells& cells) {
