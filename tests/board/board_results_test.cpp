@@ -30,9 +30,9 @@ protected:
     // Plays the level to its goal after `seconds` of its 90 s cap (stars: 3 before 30 s, 2
     // before 60 s, 1 after).
     void CompleteAfter(int level, float seconds) {
-        LevelSpec spec = WinnableLevel(level);
-        spec.timeCap = 90;
-        StartLevel(spec);
+        LevelSetup setup = WinnableLevel(level);
+        setup.timeCap = 90;
+        StartLevel(setup);
         world.StepSeconds(seconds);
         MeetTheGoal();
     }

@@ -44,14 +44,14 @@ std::string JsonArray(const Range& values) {
 
 }  // namespace
 
-std::string LevelJson(const LevelSpec& spec) {
+std::string LevelJson(const LevelSetup& setup) {
     std::array<std::array<int, 4>, 4> columns = {};
-    for (const auto& [x, y] : spec.bricks)
+    for (const auto& [x, y] : setup.bricks)
         columns[static_cast<size_t>(x)][static_cast<size_t>(y)] = 1;
     std::ostringstream out;
-    out << "{\"level\": " << spec.level << ", \"initialMonsters\": " << JsonArray(spec.initialMonsters)
-        << ", \"monsterCount\": " << JsonArray(spec.monsterCount)
-        << ", \"monsterTypes\": " << JsonArray(spec.monsterTypes) << ", \"timeCap\": " << spec.timeCap
+    out << "{\"level\": " << setup.level << ", \"initialMonsters\": " << JsonArray(setup.initialMonsters)
+        << ", \"monsterCount\": " << JsonArray(setup.monsterCount)
+        << ", \"monsterTypes\": " << JsonArray(setup.monsterTypes) << ", \"timeCap\": " << setup.timeCap
         << ", \"rowOne\": " << JsonArray(columns[0]) << ", \"rowTwo\": " << JsonArray(columns[1])
         << ", \"rowThree\": " << JsonArray(columns[2]) << ", \"rowFour\": " << JsonArray(columns[3])
         << ", \"bossLevel\": false}";
@@ -71,17 +71,17 @@ GameSceneTest::~GameSceneTest() {
     std::filesystem::remove_all(overlay, ignored);
 }
 
-void GameSceneTest::WriteLevel(const LevelSpec& spec) {
-    std::ofstream(overlay / "levels" / ("level" + std::to_string(spec.level) + ".json")) << LevelJson(spec);
+void GameSceneTest::WriteLevel(const LevelSetup& setup) {
+    std::ofstream(overlay / "levels" / ("level" + std::to_string(setup.level) + ".json")) << LevelJson(setup);
 }
 
-Board& GameSceneTest::StartLevel(const LevelSpec& spec) {
-    WriteLevel(spec);
-    world.prefs().SetInt(Constants::PREFS_CURRENT_LEVEL, spec.level);
-    world.prefs().SetInt(Constants::PREFS_UNLOCKED_LEVEL, spec.level);
+Board& GameSceneTest::StartLevel(const LevelSetup& setup) {
+    WriteLevel(setup);
+    world.prefs().SetInt(Constants::PREFS_CURRENT_LEVEL, setup.level);
+    world.prefs().SetInt(Constants::PREFS_UNLOCKED_LEVEL, setup.level);
     // A later start in the same run: the level is picked as a map button picks it.
     if (LevelsManager* levels = LevelsManager::instance())
-        levels->currentLevel = spec.level;
+        levels->currentLevel = setup.level;
     EXPECT_TRUE(world.LoadScene("Game"));
     Settle();
     return board();
@@ -142,7 +142,7 @@ Vec2 GameSceneTest::ScreenOfCell(int x, int y) {
     return ScreenPointOf(*board().NodeAt({x, y})->nodeRectObj);
 }
 
-LevelSpec GameSceneTest::WinnableLevel(int level, std::vector<std::pair<int, int>> bricks) {
+LevelSetup GameSceneTest::WinnableLevel(int level, std::vector<std::pair<int, int>> bricks) {
     return {.level = level,
             .initialMonsters = {4096},
             .monsterTypes = {8, 0, 0, 0, 0},

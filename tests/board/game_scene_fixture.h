@@ -19,7 +19,7 @@
 
 namespace qb::test {
 
-struct LevelSpec {
+struct LevelSetup {
     int level = 1;
     std::vector<int> initialMonsters = {2};
     std::array<int, 5> monsterTypes = {8192, 0, 0, 0, 0};  // a goal no test reaches by accident
@@ -28,17 +28,17 @@ struct LevelSpec {
     std::vector<std::pair<int, int>> bricks;  // (x, y)
 };
 
-std::string LevelJson(const LevelSpec& spec);
+std::string LevelJson(const LevelSetup& setup);
 
 class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest();
     ~GameSceneTest() override;
 
-    void WriteLevel(const LevelSpec& spec);
+    void WriteLevel(const LevelSetup& setup);
     // Writes the level, makes it the current one (stored, and in the live LevelsManager of a
     // later start), loads "Game" and lets it settle.
-    Board& StartLevel(const LevelSpec& spec = {});
+    Board& StartLevel(const LevelSetup& setup = {});
     Board& board();
 
     void Settle();
@@ -58,7 +58,7 @@ protected:
     void MeetTheGoal();
     // Runs until the level-complete panel shows.
     void WaitForLevelPanel();
-    static LevelSpec WinnableLevel(int level, std::vector<std::pair<int, int>> bricks = {});
+    static LevelSetup WinnableLevel(int level, std::vector<std::pair<int, int>> bricks = {});
     bool Showing(std::string_view name);
     int Coins();
     int StarTotal();

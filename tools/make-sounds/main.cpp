@@ -35,15 +35,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    for (const qb::sound::SoundSpec& spec : qb::sound::AllSounds()) {
+    for (const qb::sound::SoundRecipe& recipe : qb::sound::AllSounds()) {
         qb::sound::Samples samples;
         std::string error;
-        if (!qb::sound::BuildSound(spec, samples, error)) {
-            std::fprintf(stderr, "make-sounds: %.*s: %s\n", static_cast<int>(spec.name.size()),
-                         spec.name.data(), error.c_str());
+        if (!qb::sound::BuildSound(recipe, samples, error)) {
+            std::fprintf(stderr, "make-sounds: %.*s: %s\n", static_cast<int>(recipe.name.size()),
+                         recipe.name.data(), error.c_str());
             return 1;
         }
-        const std::filesystem::path path = outDir / (std::string(spec.name) + ".wav");
+        const std::filesystem::path path = outDir / (std::string(recipe.name) + ".wav");
         if (!qb::sound::WriteWav(path, samples, error)) {
             std::fprintf(stderr, "make-sounds: %s\n", error.c_str());
             return 1;

@@ -26,7 +26,7 @@ Samples MergeUp9() {
 
 // Loudest first: the fanfare at -3 dBFS, the effects heard hundreds of times a little
 // under it, the music well under the effects so they always read over it.
-constexpr SoundSpec kSounds[] = {
+constexpr SoundRecipe kSounds[] = {
     {.name = "merge", .effect = MergeBase, .peakDb = -5.0, .fadeIn = 0.002, .fadeOut = 0.02},
     {.name = "merge_1", .effect = MergeUp2, .peakDb = -5.0, .fadeIn = 0.002, .fadeOut = 0.02},
     {.name = "merge_2", .effect = MergeUp4, .peakDb = -5.0, .fadeIn = 0.002, .fadeOut = 0.02},
@@ -46,20 +46,20 @@ constexpr SoundSpec kSounds[] = {
 
 }  // namespace
 
-std::span<const SoundSpec> AllSounds() {
+std::span<const SoundRecipe> AllSounds() {
     return kSounds;
 }
 
-bool BuildSound(const SoundSpec& spec, Samples& out, std::string& error) {
-    if (spec.loop != nullptr) {
-        if (!spec.loop(out, error)) {
+bool BuildSound(const SoundRecipe& recipe, Samples& out, std::string& error) {
+    if (recipe.loop != nullptr) {
+        if (!recipe.loop(out, error)) {
             return false;
         }
     } else {
-        out = spec.effect();
+        out = recipe.effect();
     }
-    FadeEdges(out, spec.fadeIn, spec.fadeOut);
-    NormalizePeak(out, spec.peakDb);
+    FadeEdges(out, recipe.fadeIn, recipe.fadeOut);
+    NormalizePeak(out, recipe.peakDb);
     return true;
 }
 

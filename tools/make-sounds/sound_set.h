@@ -18,7 +18,7 @@
 
 namespace qb::sound {
 
-struct SoundSpec {
+struct SoundRecipe {
     std::string_view name;
     Samples (*effect)() = nullptr;                             // an effect, which cannot fail ...
     bool (*loop)(Samples& out, std::string& error) = nullptr;  // ... or a music loop, which can
@@ -27,7 +27,7 @@ struct SoundSpec {
     double fadeOut = 0.0;  // seconds
 };
 
-std::span<const SoundSpec> AllSounds();
-bool BuildSound(const SoundSpec& spec, Samples& out, std::string& error);
+std::span<const SoundRecipe> AllSounds();
+bool BuildSound(const SoundRecipe& recipe, Samples& out, std::string& error);
 
 }  // namespace qb::sound
