@@ -66,20 +66,39 @@ TEST_F(SpriteTest, RasterizesEachDrawnSizeOnceAndKnowsItsAspect) {
     DrawOne("test/green", {{540, 960}, {400, 400}});
     DrawOne("test/green", {{540, 960}, {400, 400}});
     EXPECT_EQ(device_->spriteCache().Count(), 1u);
-    DrawOne("test/green", {{540, 960}, {200, 200}});
+    // A second size is drawn from the first until it has held still for a few frames.
+    for (int frame = 0; frame < 3; ++frame)
+        DrawOne("test/green", {{540, 960}, {200, 200}});
     EXPECT_EQ(device_->spriteCache().Count(), 2u);
     EXPECT_EQ(device_->spriteCache().Bytes(), size_t{400 * 400 * 4 + 200 * 200 * 4});
 }
 
-TEST_F(SpriteTest, AGrowingSpriteRasterizesOnlyAFewSizesPerFrame) {
+TEST_F(SpriteTest, AGrowingSpriteIsScaledFromACachedSizeUntilItHoldsStill) {
     auto device = MakeDevice(1080, 1920, {.rasterizationsPerFrame = 2});
+    // Ten sizes in one frame, then a new size every frame, as a tween does.
     device->BeginFrame(kBackground);
     for (int i = 0; i < 10; ++i)
         device->DrawSprite("test/green", {{540, 960}, {300.0f + 4 * i, 300.0f + 4 * i}}, Color::White(), {});
     device->EndFrame();
-    EXPECT_EQ(device->spriteCache().Count(), 2u);
-    // The sizes over the budget were still drawn, from a cached size.
-    EXPECT_TRUE(Near(At(Pixels(*device), *device, {540 + 160, 960}), kGreen));
+    for (int i = 0; i < 10; ++i) {
+        device->BeginFrame(kBackground);
+        device->DrawSprite("test/green", {{540, 960}, {340.0f + 4 * i, 340.0f + 4 * i}}, Color::White(), {});
+        device->EndFrame();
+    }
+    EXPECT_EQ(device->spriteCache().Count(), 1u);
+    // The sizes not rasterized were still drawn, scaled from the cached one.
+    EXPECT_TRUE(Near(At(Pixels(*device), *device, {540 + 185, 960}), kGreen));
+    EXPECT_TRUE(Near(At(Pixels(*device), *device, {540 + 200, 960}), kBackground));
+
+    // Once the size holds still it is rasterized, never more than the budget in one frame.
+    for (int frame = 0; frame < 3; ++frame) {
+        device->BeginFrame(kBackground);
+        for (int i = 0; i < 4; ++i)
+            device->DrawSprite("test/green", {{540, 960}, {500.0f + 4 * i, 500}}, Color::White(), {});
+        device->EndFrame();
+    }
+    EXPECT_LE(device->spriteCache().Count(), 3u);
+    EXPECT_GE(device->spriteCache().Count(), 2u);
 }
 
 TEST_F(SpriteTest, CacheStaysWithinItsBudget) {

@@ -142,13 +142,19 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, O
       sprites_(options_.spriteCacheBytes),
       text_(options_.fonts, options_.textCacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (surface_ != nullptr) {
+        target_.pixels = static_cast<uint32_t*>(surface_->pixels);
+        target_.pitch = surface_->pitch / 4;
+        target_.width = surface_->w;
+        target_.height = surface_->h;
+    }
     RefreshTargetSize();
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
     // Textures belong to the renderer: release them while it still lives.
     sprites_.Clear();
-    text_.ClearTextures();
+    text_.DropTextures();
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr)
         SDL_FreeSurface(surface_);
@@ -177,7 +183,10 @@ void SdlRenderDevice::RefreshTargetSize() {
 
 void SdlRenderDevice::BeginFrame(Color clear) {
     RefreshTargetSize();
+    frame_ += 1;
     rasterizedThisFrame_ = 0;
+    if (frame_ % 64 == 0)
+        ForgetOldSizeRequests();
     barsPainted_ = false;
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -268,6 +277,22 @@ void SdlRenderDevice::ApplyClip() {
     }
 }
 
+PixelRect SdlRenderDevice::ClipRect() const {
+    const PixelRect whole{0, 0, target_.width, target_.height};
+    if (clips_.empty())
+        return whole;
+    const SDL_FRect& c = clips_.back();
+    const int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
+    const int x1 = static_cast<int>(std::lround(c.x + c.w)), y1 = static_cast<int>(std::lround(c.y + c.h));
+    return IntersectRects(whole, {x0, y0, x1 - x0, y1 - y0});
+}
+
+PixelTarget SdlRenderDevice::DirectTarget() {
+    // What SDL has queued lands first, so the direct drawing keeps its place in the frame.
+    SDL_RenderFlush(renderer_);
+    return target_;
+}
+
 bool SdlRenderDevice::ClipIsEmpty() const {
     if (clips_.empty())
         return false;
@@ -285,25 +310,39 @@ void SdlRenderDevice::DrawMesh(SDL_Texture* texture) {
     mesh_.Clear();
 }
 
+void SdlRenderDevice::FillRounded(const PixelFrame& frame, float radiusPixels, Color fill, float borderPixels,
+                                  Color border) {
+    if (IsSoftware() && frame.angle == 0) {
+        RoundedRectShape shape;
+        shape.centerX = frame.center.x;
+        shape.centerY = frame.center.y;
+        shape.halfWidth = frame.halfSize.x;
+        shape.halfHeight = frame.halfSize.y;
+        shape.radius = radiusPixels;
+        shape.border = borderPixels;
+        shape.fill = {fill.r, fill.g, fill.b, fill.a};
+        shape.borderColor = {border.r, border.g, border.b, border.a};
+        compositor_.FillRoundedRect(DirectTarget(), ClipRect(), shape);
+        return;
+    }
+    mesh_.Clear();
+    AddRoundedRect(mesh_, frame, radiusPixels, ToSdlColor(fill), borderPixels, ToSdlColor(border));
+    DrawMesh(nullptr);
+}
+
 void SdlRenderDevice::DrawRoundedRect(const DrawRect& rect, float radius, Color fill, float borderWidth,
                                       Color border) {
     if (ClipIsEmpty() || (fill.a <= 0 && (border.a <= 0 || borderWidth <= 0)))
         return;
-    mesh_.Clear();
-    AddRoundedRect(mesh_, FrameOf(rect), radius * box_.scale, ToSdlColor(fill), borderWidth * box_.scale,
-                   ToSdlColor(border));
-    DrawMesh(nullptr);
+    FillRounded(FrameOf(rect), radius * box_.scale, fill, borderWidth * box_.scale, border);
 }
 
 void SdlRenderDevice::DrawPlaceholder(const DrawRect& rect, float alpha) {
     DrawRect square = rect;
     const float side = std::min(std::fabs(rect.size.x), std::fabs(rect.size.y)) * 0.9f;
     square.size = {side, side};
-    mesh_.Clear();
-    AddRoundedRect(mesh_, FrameOf(square), side * 0.22f * box_.scale,
-                   ToSdlColor(kPlaceholderFill.WithAlpha(alpha)), std::max(side * 0.04f * box_.scale, 1.0f),
-                   ToSdlColor(kPlaceholderBorder.WithAlpha(alpha)));
-    DrawMesh(nullptr);
+    FillRounded(FrameOf(square), side * 0.22f * box_.scale, kPlaceholderFill.WithAlpha(alpha),
+                std::max(side * 0.04f * box_.scale, 1.0f), kPlaceholderBorder.WithAlpha(alpha));
 }
 
 // --- sprites ---
@@ -313,39 +352,58 @@ Vec2 SdlRenderDevice::SpriteSize(const std::string& sprite) {
     return source != nullptr ? source->naturalSize : Vec2{};
 }
 
-SDL_Texture* SdlRenderDevice::SpriteTexture(const std::string& sprite, const SpriteSource& source, int width,
-                                            int height) {
-    const std::string prefix = sprite + '\n';
-    const std::string key =
-        source.svg ? prefix + std::to_string(width) + "x" + std::to_string(height) : prefix;
-    if (SDL_Texture* cached = sprites_.Find(key))
+bool SdlRenderDevice::SizeHeldStill(const std::string& key) {
+    auto it = sizeRequests_.find(key);
+    if (it == sizeRequests_.end() || it->second.lastFrame + 1 < frame_) {
+        sizeRequests_[key] = {frame_, frame_};
+        return kStillFrames <= 1;
+    }
+    it->second.lastFrame = frame_;
+    return frame_ - it->second.sinceFrame + 1 >= kStillFrames;
+}
+
+void SdlRenderDevice::ForgetOldSizeRequests() {
+    for (auto it = sizeRequests_.begin(); it != sizeRequests_.end();) {
+        if (it->second.lastFrame + 1 < frame_)
+            it = sizeRequests_.erase(it);
+        else
+            ++it;
+    }
+}
+
+CachedImage* SdlRenderDevice::SpriteImage(const std::string& sprite, const SpriteSource& source, int width,
+                                          int height) {
+    // Keys are built in one buffer, so a frame of cached sprites allocates nothing.
+    key_.assign(sprite);
+    key_ += '\n';
+    const size_t prefixLength = key_.size();
+    if (source.svg) {
+        char size[32];
+        const int n = SDL_snprintf(size, sizeof size, "%dx%d", width, height);
+        key_.append(size, static_cast<size_t>(std::max(n, 0)));
+    }
+    if (CachedImage* cached = sprites_.Find(key_))
         return cached;
-    if (source.svg && rasterizedThisFrame_ >= options_.rasterizationsPerFrame) {
-        // Over this frame's budget: scale the cached size nearest in width instead.
-        SDL_Texture* nearest = nullptr;
+    if (source.svg) {
+        // A size that changes every frame (a tween) is drawn from the cached size nearest in
+        // width; the exact size is rasterized once it holds still, within a budget a frame.
+        const std::string prefix = key_.substr(0, prefixLength);
+        CachedImage* nearest = nullptr;
         int best = 0;
-        for (SDL_Texture* other : sprites_.WithPrefix(prefix)) {
-            int w = 0;
-            SDL_QueryTexture(other, nullptr, nullptr, &w, nullptr);
-            if (nearest == nullptr || std::abs(w - width) < best)
-                nearest = other, best = std::abs(w - width);
+        for (CachedImage* other : sprites_.WithPrefix(prefix)) {
+            if (nearest == nullptr || std::abs(other->width - width) < best)
+                nearest = other, best = std::abs(other->width - width);
         }
-        if (nearest != nullptr)
+        const bool still = SizeHeldStill(key_);
+        if (nearest != nullptr && (!still || rasterizedThisFrame_ >= options_.rasterizationsPerFrame))
             return nearest;
     }
-    SDL_Surface* surface = library_.Rasterize(sprite, source, width, height);
+    const std::string key = key_;
+    SDL_Surface* surface = ToArgb8888(library_.Rasterize(sprite, source, width, height));
     if (surface == nullptr)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-    SDL_FreeSurface(surface);
-    if (texture == nullptr)
-        return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    sprites_.Insert(key, texture, bytes);
     rasterizedThisFrame_ += 1;
-    return texture;
+    return sprites_.Insert(key, surface);
 }
 
 void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect, Color tint,
@@ -368,12 +426,23 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
         flip |= SDL_FLIP_VERTICAL;
     }
     const SpriteSource* source = library_.Find(sprite);
-    SDL_Texture* texture = source != nullptr ? SpriteTexture(sprite, *source, width, height) : nullptr;
+    CachedImage* image = source != nullptr ? SpriteImage(sprite, *source, width, height) : nullptr;
+    if (image == nullptr) {
+        DrawPlaceholder(rect, tint.a);
+        return;
+    }
+    const bool radial = fill.method == FillMethod::Radial360 && fill.amount < 1;
+    const PixelFrame frame = FrameOf(shown);
+    if (IsSoftware() && image->pixels != nullptr && frame.angle == 0 && flip == SDL_FLIP_NONE && !radial) {
+        DrawDirect(*image, frame, fill, tint);
+        return;
+    }
+    SDL_Texture* texture = sprites_.TextureOf(*image, renderer_, /*keepPixels=*/IsSoftware());
     if (texture == nullptr) {
         DrawPlaceholder(rect, tint.a);
         return;
     }
-    if (fill.method == FillMethod::Radial360 && fill.amount < 1) {
+    if (radial) {
         mesh_.Clear();
         AddRadialFill(mesh_, FrameOf(rect), fill.amount, fill.origin, fill.clockwise, ToSdlColor(tint));
         DrawMesh(texture);
@@ -381,21 +450,26 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
     }
     SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
     SDL_SetTextureAlphaMod(texture, Channel(tint.a));
-    DrawTexture(texture, FrameOf(shown), fill, static_cast<SDL_RendererFlip>(flip));
+    // An opaque image drawn with its own alpha is copied, not blended.
+    SDL_SetTextureBlendMode(texture, image->opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const Placement placement = Place(image->width, image->height, frame, fill);
+    if (placement.src.w <= 0 || placement.src.h <= 0)
+        return;
+    SDL_RenderCopyExF(renderer_, texture, &placement.src, &placement.dst, frame.angle / kDegreesToRadians,
+                      nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill,
-                                  SDL_RendererFlip flip) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{0, 0, tw, th};
+SdlRenderDevice::Placement SdlRenderDevice::Place(int tw, int th, const PixelFrame& frame, const Fill& fill) {
+    Placement placement;
+    SDL_Rect& src = placement.src;
+    src = {0, 0, tw, th};
     // The shown part of the rectangle in local space (y down): from `lo` to `hi`.
     Vec2 lo = frame.halfSize * -1.0f, hi = frame.halfSize;
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount < 1 && fill.method == FillMethod::Horizontal) {
         src.w = static_cast<int>(std::lround(tw * amount));
         if (src.w <= 0)
-            return;
+            return placement;
         const float shown = 2 * frame.halfSize.x * static_cast<float>(src.w) / static_cast<float>(tw);
         if (fill.origin == 1) {
             src.x = tw - src.w;
@@ -406,7 +480,7 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame,
     } else if (amount < 1 && fill.method == FillMethod::Vertical) {
         src.h = static_cast<int>(std::lround(th * amount));
         if (src.h <= 0)
-            return;
+            return placement;
         const float shown = 2 * frame.halfSize.y * static_cast<float>(src.h) / static_cast<float>(th);
         if (fill.origin == 1) {  // from the top
             hi.y = lo.y + shown;
@@ -416,9 +490,30 @@ void SdlRenderDevice::DrawTexture(SDL_Texture* texture, const PixelFrame& frame,
         }
     }
     const Vec2 centre = frame.Place((lo + hi) * 0.5f);
-    const SDL_FRect dst{centre.x - (hi.x - lo.x) * 0.5f, centre.y - (hi.y - lo.y) * 0.5f, hi.x - lo.x,
-                        hi.y - lo.y};
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, frame.angle / kDegreesToRadians, nullptr, flip);
+    placement.dst = {centre.x - (hi.x - lo.x) * 0.5f, centre.y - (hi.y - lo.y) * 0.5f, hi.x - lo.x,
+                     hi.y - lo.y};
+    return placement;
+}
+
+void SdlRenderDevice::DrawDirect(const CachedImage& image, const PixelFrame& frame, const Fill& fill,
+                                 Color tint) {
+    const Placement placement = Place(image.width, image.height, frame, fill);
+    const SDL_Rect& src = placement.src;
+    if (src.w <= 0 || src.h <= 0)
+        return;
+    const SDL_FRect& dst = placement.dst;
+    const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    const PixelRect dest{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
+                         static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+    const PixelSource pixels{static_cast<const uint32_t*>(image.pixels->pixels), image.pixels->pitch / 4,
+                             image.width, image.height};
+    const Modulation modulation{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    const PixelRect part{src.x, src.y, src.w, src.h};
+    const PixelTarget target = DirectTarget();
+    if (dest.w == src.w && dest.h == src.h)
+        compositor_.BlendImage(target, ClipRect(), pixels, part, dest.x, dest.y, modulation, image.opaque);
+    else
+        compositor_.BlendScaledImage(target, ClipRect(), pixels, part, dest, modulation);
 }
 
 // --- text ---
@@ -441,17 +536,16 @@ void SdlRenderDevice::DrawText(const std::string& text, const DrawRect& rect, co
         request.outline = ToSdlColor(style.outline);
         request.color = ToSdlColor(color.WithAlpha(1));
     }
-    const std::optional<RenderedText> rendered = text_.Render(renderer_, request);
+    const std::optional<RenderedText> rendered = text_.Render(request);
     if (!rendered)
         return;
-    if (rendered->tintable)
-        SDL_SetTextureColorMod(rendered->texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    else
-        SDL_SetTextureColorMod(rendered->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(rendered->texture, Channel(color.a));
+    CachedImage& image = *rendered->image;
+    const Modulation modulation = rendered->tintable ? Modulation{Channel(color.r), Channel(color.g),
+                                                                  Channel(color.b), Channel(color.a)}
+                                                     : Modulation{255, 255, 255, Channel(color.a)};
 
     const PixelFrame frame = FrameOf(rect);
-    const Vec2 block{static_cast<float>(rendered->width), static_cast<float>(rendered->height)};
+    const Vec2 block{static_cast<float>(image.width), static_cast<float>(image.height)};
     const Vec2 centre = frame.Place(AlignedCentre(style.align, frame.halfSize, block));
     SDL_FRect dst{centre.x - block.x * 0.5f, centre.y - block.y * 0.5f, block.x, block.y};
     if (frame.angle == 0) {
@@ -459,7 +553,19 @@ void SdlRenderDevice::DrawText(const std::string& text, const DrawRect& rect, co
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
     }
-    SDL_RenderCopyExF(renderer_, rendered->texture, nullptr, &dst, frame.angle / kDegreesToRadians, nullptr,
+    if (IsSoftware() && image.pixels != nullptr && frame.angle == 0) {
+        const PixelSource pixels{static_cast<const uint32_t*>(image.pixels->pixels), image.pixels->pitch / 4,
+                                 image.width, image.height};
+        compositor_.BlendImage(DirectTarget(), ClipRect(), pixels, {0, 0, image.width, image.height},
+                               static_cast<int>(dst.x), static_cast<int>(dst.y), modulation, false);
+        return;
+    }
+    SDL_Texture* texture = text_.textures().TextureOf(image, renderer_, /*keepPixels=*/IsSoftware());
+    if (texture == nullptr)
+        return;
+    SDL_SetTextureColorMod(texture, modulation.r, modulation.g, modulation.b);
+    SDL_SetTextureAlphaMod(texture, modulation.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, frame.angle / kDegreesToRadians, nullptr,
                       SDL_FLIP_NONE);
 }
 

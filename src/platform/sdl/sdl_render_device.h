@@ -41,12 +41,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/font_finder.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/pixel_compositor.h"
 #include "platform/sdl/resource_resolver.h"
 #include "platform/sdl/shape_mesh.h"
 #include "platform/sdl/sprite_library.h"
@@ -116,13 +118,34 @@ public:
     bool HasFont() { return text_.HasFont(); }
 
 private:
+    // Frames a size must be asked for in a row before it is rasterized (when another size of
+    // the sprite can stand in).
+    static constexpr uint64_t kStillFrames = 3;
+
+    struct Placement {
+        SDL_Rect src{};   // the part of the image shown
+        SDL_FRect dst{};  // where, in target pixels (before the frame's rotation)
+    };
+    struct SizeRequest {
+        uint64_t sinceFrame = 0, lastFrame = 0;  // the frames it was first and last asked for in a row
+    };
+
     SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, Options options);
 
+    // True when the target's pixels are in reach: most drawing then skips SDL_Renderer.
+    bool IsSoftware() const { return target_.pixels != nullptr; }
+    PixelTarget DirectTarget();
+    PixelRect ClipRect() const;
     void RefreshTargetSize();
     PixelFrame FrameOf(const DrawRect& rect) const;
-    SDL_Texture* SpriteTexture(const std::string& sprite, const SpriteSource& source, int width, int height);
+    CachedImage* SpriteImage(const std::string& sprite, const SpriteSource& source, int width, int height);
+    bool SizeHeldStill(const std::string& key);
+    void ForgetOldSizeRequests();
     void DrawPlaceholder(const DrawRect& rect, float alpha);
-    void DrawTexture(SDL_Texture* texture, const PixelFrame& frame, const Fill& fill, SDL_RendererFlip flip);
+    void FillRounded(const PixelFrame& frame, float radiusPixels, Color fill, float borderPixels,
+                     Color border);
+    static Placement Place(int tw, int th, const PixelFrame& frame, const Fill& fill);
+    void DrawDirect(const CachedImage& image, const PixelFrame& frame, const Fill& fill, Color tint);
     void DrawMesh(SDL_Texture* texture);
     void ApplyClip();
     bool ClipIsEmpty() const;
@@ -136,7 +159,12 @@ private:
     TextureCache sprites_;
     TextRenderer text_;
     Mesh mesh_;
-    std::vector<SDL_FRect> clips_;  // target pixels, each inside the one before
+    PixelCompositor compositor_;
+    PixelTarget target_;                               // the offscreen surface's pixels; none for a window
+    std::vector<SDL_FRect> clips_;                     // target pixels, each inside the one before
+    std::string key_;                                  // sprite cache keys are built here
+    std::map<std::string, SizeRequest> sizeRequests_;  // uncached sprite sizes asked for lately
+    uint64_t frame_ = 0;
     int rasterizedThisFrame_ = 0;
     bool barsPainted_ = false;
     std::string pendingScreenshot_;

@@ -41,10 +41,16 @@ int WrappedAlignOf(LineAlign align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-std::string ColorKey(SDL_Color c) {
+void AppendNumber(std::string& out, int value) {
     char buffer[16];
-    SDL_snprintf(buffer, sizeof buffer, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
-    return buffer;
+    const int n = SDL_snprintf(buffer, sizeof buffer, "%d", value);
+    out.append(buffer, static_cast<size_t>(std::max(n, 0)));
+}
+
+void AppendColor(std::string& out, SDL_Color c) {
+    char buffer[16];
+    const int n = SDL_snprintf(buffer, sizeof buffer, "%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    out.append(buffer, static_cast<size_t>(std::max(n, 0)));
 }
 
 }  // namespace
@@ -127,7 +133,8 @@ SDL_Surface* TextRenderer::RenderSurface(const TextRequest& request) {
     TTF_SetFontWrappedAlign(font, WrappedAlignOf(request.align));
     const SDL_Color fill = outlined ? request.color : SDL_Color{255, 255, 255, 255};
     const Uint32 wrap = static_cast<Uint32>(std::max(request.wrapPixels, 0));
-    SDL_Surface* body = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), fill, wrap);
+    const std::string text(request.text);
+    SDL_Surface* body = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), fill, wrap);
     if (body == nullptr || !outlined)
         return body;
 
@@ -138,8 +145,7 @@ SDL_Surface* TextRenderer::RenderSurface(const TextRequest& request) {
     if (outlineFont != nullptr) {
         TTF_SetFontWrappedAlign(outlineFont, WrappedAlignOf(request.align));
         const Uint32 outlineWrap = wrap > 0 ? wrap + 2 * static_cast<Uint32>(request.outlinePixels) : 0;
-        back =
-            TTF_RenderUTF8_Blended_Wrapped(outlineFont, request.text.c_str(), request.outline, outlineWrap);
+        back = TTF_RenderUTF8_Blended_Wrapped(outlineFont, text.c_str(), request.outline, outlineWrap);
     }
     if (back == nullptr)
         return body;
@@ -150,41 +156,38 @@ SDL_Surface* TextRenderer::RenderSurface(const TextRequest& request) {
     return back;
 }
 
-std::string TextRenderer::KeyOf(const TextRequest& request) {
+const std::string& TextRenderer::KeyOf(const TextRequest& request) {
     const bool outlined = request.outlinePixels > 0 && request.outline.a > 0;
-    std::string key = std::to_string(request.linePixels) + (request.bold ? "b" : "r") + "/" +
-                      std::to_string(request.wrapPixels) + "/" +
-                      std::to_string(static_cast<int>(request.align));
-    if (outlined)
-        key +=
-            "/" + std::to_string(request.outlinePixels) + ColorKey(request.outline) + ColorKey(request.color);
-    return key + "|" + request.text;
+    key_.clear();
+    AppendNumber(key_, request.linePixels);
+    key_ += request.bold ? "b/" : "r/";
+    AppendNumber(key_, request.wrapPixels);
+    key_ += '/';
+    AppendNumber(key_, static_cast<int>(request.align));
+    if (outlined) {
+        key_ += '/';
+        AppendNumber(key_, request.outlinePixels);
+        AppendColor(key_, request.outline);
+        AppendColor(key_, request.color);
+    }
+    key_ += '|';
+    key_ += request.text;
+    return key_;
 }
 
-std::optional<RenderedText> TextRenderer::Render(SDL_Renderer* renderer, const TextRequest& request) {
+std::optional<RenderedText> TextRenderer::Render(const TextRequest& request) {
     if (request.text.empty() || request.linePixels <= 0 || !OpenFaces())
         return std::nullopt;
     const bool tintable = !(request.outlinePixels > 0 && request.outline.a > 0);
-    const std::string key = KeyOf(request);
-    SDL_Texture* texture = textures_.Find(key);
-    if (texture == nullptr) {
-        SDL_Surface* surface = RenderSurface(request);
+    const std::string& key = KeyOf(request);
+    CachedImage* image = textures_.Find(key);
+    if (image == nullptr) {
+        SDL_Surface* surface = ToArgb8888(RenderSurface(request));
         if (surface == nullptr)
             return std::nullopt;
-        texture = SDL_CreateTextureFromSurface(renderer, surface);
-        const size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-        SDL_FreeSurface(surface);
-        if (texture == nullptr)
-            return std::nullopt;
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        textures_.Insert(key, texture, bytes);
+        image = textures_.Insert(key, surface);
     }
-    RenderedText rendered;
-    rendered.texture = texture;
-    rendered.tintable = tintable;
-    SDL_QueryTexture(texture, nullptr, nullptr, &rendered.width, &rendered.height);
-    return rendered;
+    return RenderedText{image, tintable};
 }
 
 Vec2 TextRenderer::Measure(const TextRequest& request) {
@@ -193,7 +196,7 @@ Vec2 TextRenderer::Measure(const TextRequest& request) {
     TextRequest shape = request;
     shape.color = SDL_Color{255, 255, 255, 255};  // colours do not change the size
     shape.outline.r = shape.outline.g = shape.outline.b = 0;
-    const std::string key = KeyOf(shape);
+    const std::string& key = KeyOf(shape);
     if (auto it = measured_.find(key); it != measured_.end())
         return it->second;
     Vec2 size;

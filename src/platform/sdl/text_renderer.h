@@ -1,6 +1,7 @@
 #pragma once
-// Text as textures: SDL2_ttf faces opened at the pixel sizes asked for, strings rendered with
-// TTF_RenderUTF8_Blended_Wrapped and kept in a least-recently-used cache.
+// Text as images: SDL2_ttf faces opened at the pixel sizes asked for, strings rendered with
+// TTF_RenderUTF8_Blended_Wrapped and kept in a least-recently-used cache (texture_cache.h:
+// ARGB8888 pixels, and a texture where the renderer needs one).
 //
 // Sizes are line heights in pixels: a face is opened at the point size whose line height is
 // the size asked for. Strings are rendered white and tinted when drawn, so a colour tween
@@ -18,6 +19,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/math.h"
 #include "platform/sdl/font_finder.h"
@@ -28,7 +30,7 @@ namespace qb {
 enum class LineAlign { Left, Center, Right };
 
 struct TextRequest {
-    std::string text;
+    std::string_view text;
     int linePixels = 0;
     bool bold = false;
     int wrapPixels = 0;  // 0: break only at line breaks
@@ -39,9 +41,8 @@ struct TextRequest {
 };
 
 struct RenderedText {
-    SDL_Texture* texture = nullptr;
-    int width = 0, height = 0;
-    bool tintable = true;  // rendered white: colour and alpha come from texture modulation
+    CachedImage* image = nullptr;  // owned by textures(); valid until the next Render
+    bool tintable = true;          // rendered white: colour and alpha come from modulation
 };
 
 class TextRenderer {
@@ -51,14 +52,15 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // The string as a texture of `renderer`, cached; nothing for an empty string or without a font.
-    std::optional<RenderedText> Render(SDL_Renderer* renderer, const TextRequest& request);
+    // The string's image, cached; nothing for an empty string or without a font.
+    std::optional<RenderedText> Render(const TextRequest& request);
     // The pixel size the string would take; (0, 0) without a font or for an empty string.
     Vec2 Measure(const TextRequest& request);
 
     bool HasFont();
-    // Forget every texture (the renderer is about to go).
-    void ClearTextures() { textures_.Clear(); }
+    // Forget every texture (the renderer is about to go); the pixels stay.
+    void DropTextures() { textures_.DropTextures(); }
+    TextureCache& textures() { return textures_; }
     const TextureCache& textures() const { return textures_; }
 
 private:
@@ -75,7 +77,8 @@ private:
     bool OpenFaces();
     TTF_Font* FontFor(bool bold, int linePixels, int outlinePixels);
     SDL_Surface* RenderSurface(const TextRequest& request);
-    static std::string KeyOf(const TextRequest& request);
+    // The cache key of the request, built in `key_` (no allocation once it has grown).
+    const std::string& KeyOf(const TextRequest& request);
 
     FontFiles candidates_;
     bool ttfReady_ = false;
@@ -85,6 +88,7 @@ private:
     std::list<FontKey> fontAges_;  // most recently used first
     TextureCache textures_;
     std::map<std::string, Vec2> measured_;
+    std::string key_;
 };
 
 }  // namespace qb

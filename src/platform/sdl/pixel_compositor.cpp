@@ -1,0 +1,281 @@
+#include "platform/sdl/pixel_compositor.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace qb {
+namespace {
+
+// x / 255, rounded to nearest, for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline uint32_t Pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
+    return (a << 24) | (r << 16) | (g << 8) | b;
+}
+
+// One straight-alpha pixel over another (the scalar form of the SSE2 code below; both give
+// the same result to the bit).
+inline uint32_t BlendPixel(uint32_t dest, uint32_t source, Modulation m) {
+    uint32_t sa = source >> 24, sr = (source >> 16) & 255, sg = (source >> 8) & 255, sb = source & 255;
+    if (!m.None()) {
+        sa = Div255(sa * m.a);
+        sr = Div255(sr * m.r);
+        sg = Div255(sg * m.g);
+        sb = Div255(sb * m.b);
+    }
+    if (sa == 0)
+        return dest;
+    const uint32_t inv = 255 - sa;
+    const uint32_t da = dest >> 24, dr = (dest >> 16) & 255, dg = (dest >> 8) & 255, db = dest & 255;
+    return Pack(Div255(255 * sa + da * inv), Div255(sr * sa + dr * inv), Div255(sg * sa + dg * inv),
+                Div255(sb * sa + db * inv));
+}
+
+// Linear interpolation of two pixels, w from 0 (a) to 256 (b); two channels at a time.
+inline uint32_t LerpPixel(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t rb = (((a & 0xff00ff) * iw + (b & 0xff00ff) * w) >> 8) & 0xff00ff;
+    const uint32_t ag = (((a >> 8) & 0xff00ff) * iw + ((b >> 8) & 0xff00ff) * w) & 0xff00ff00;
+    return rb | ag;
+}
+
+inline uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+#if defined(__SSE2__)
+// Lanes are 16-bit channels of two pixels, in memory order B, G, R, A, B, G, R, A.
+inline __m128i Div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two modulated source pixels over two destination pixels.
+inline __m128i Blend2(__m128i s, __m128i d) {
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    // The source's alpha lane counts as 255, so the result's alpha is a + d * (1 - a).
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    s = _mm_or_si128(_mm_and_si128(s, colourLanes), alphaLanes);
+    const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, inv)));
+}
+#endif
+
+}  // namespace
+
+PixelRect IntersectRects(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void PixelCompositor::BlendRow(uint32_t* dest, const uint32_t* source, int count, Modulation m) {
+    int i = 0;
+#if defined(__SSE2__)
+    const bool plain = m.None();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    const __m128i modulation = _mm_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i alpha = _mm_and_si128(s, alphaMask);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff)
+            continue;  // four transparent pixels
+        if (plain && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), s);  // four opaque pixels
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+        if (!plain) {
+            lo = Div255x8(_mm_mullo_epi16(lo, modulation));
+            hi = Div255x8(_mm_mullo_epi16(hi, modulation));
+        }
+        lo = Blend2(lo, _mm_unpacklo_epi8(d, zero));
+        hi = Blend2(hi, _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i)
+        dest[i] = BlendPixel(dest[i], source[i], m);
+}
+
+void PixelCompositor::FillRow(uint32_t* dest, int count, uint32_t color) {
+    const uint32_t a = color >> 24;
+    if (a == 0 || count <= 0)
+        return;
+    if (a == 255) {
+        std::fill(dest, dest + count, color);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    const short r = static_cast<short>((color >> 16) & 255), g = static_cast<short>((color >> 8) & 255),
+                b = static_cast<short>(color & 255), sa = static_cast<short>(a);
+    // Source times alpha (the alpha lane as 255 * a), and what is left of the destination.
+    const __m128i weighted = _mm_mullo_epi16(_mm_set_epi16(255, r, g, b, 255, r, g, b), _mm_set1_epi16(sa));
+    const __m128i inv = _mm_set1_epi16(static_cast<short>(255 - a));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dest + i));
+        const __m128i lo =
+            Div255x8(_mm_add_epi16(weighted, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), inv)));
+        const __m128i hi =
+            Div255x8(_mm_add_epi16(weighted, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), inv)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dest + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i)
+        dest[i] = BlendPixel(dest[i], color, {});
+}
+
+void PixelCompositor::BlendImage(const PixelTarget& target, const PixelRect& clip, const PixelSource& source,
+                                 const PixelRect& part, int x, int y, Modulation modulation,
+                                 bool opaque) const {
+    if (modulation.a == 0)
+        return;
+    const PixelRect shown = IntersectRects(clip, {x, y, part.w, part.h});
+    if (shown.Empty())
+        return;
+    const bool copy = opaque && modulation.None();
+    for (int row = shown.y; row < shown.y + shown.h; ++row) {
+        uint32_t* out = target.pixels + static_cast<ptrdiff_t>(row) * target.pitch + shown.x;
+        const uint32_t* in =
+            source.pixels + static_cast<ptrdiff_t>(part.y + row - y) * source.pitch + (part.x + shown.x - x);
+        if (copy)
+            std::memcpy(out, in, static_cast<size_t>(shown.w) * sizeof(uint32_t));
+        else
+            BlendRow(out, in, shown.w, modulation);
+    }
+}
+
+void PixelCompositor::BlendScaledImage(const PixelTarget& target, const PixelRect& clip,
+                                       const PixelSource& source, const PixelRect& part,
+                                       const PixelRect& dest, Modulation modulation) {
+    if (modulation.a == 0 || part.Empty() || dest.Empty())
+        return;
+    const PixelRect shown = IntersectRects(clip, dest);
+    if (shown.Empty())
+        return;
+    // Sample at pixel centres: destination x maps to source part.x + (x + 0.5) * sx - 0.5.
+    const float sx = static_cast<float>(part.w) / static_cast<float>(dest.w);
+    const float sy = static_cast<float>(part.h) / static_cast<float>(dest.h);
+    columns_.resize(static_cast<size_t>(shown.w) * 2);
+    weights_.resize(static_cast<size_t>(shown.w));
+    for (int i = 0; i < shown.w; ++i) {
+        const float u = std::clamp((static_cast<float>(shown.x - dest.x + i) + 0.5f) * sx - 0.5f, 0.0f,
+                                   static_cast<float>(part.w - 1));
+        const int u0 = static_cast<int>(u);
+        columns_[static_cast<size_t>(i) * 2] = part.x + u0;
+        columns_[static_cast<size_t>(i) * 2 + 1] = part.x + std::min(u0 + 1, part.w - 1);
+        weights_[static_cast<size_t>(i)] =
+            static_cast<uint16_t>(std::lround((u - static_cast<float>(u0)) * 256));
+    }
+    row_.resize(static_cast<size_t>(shown.w));
+    for (int row = shown.y; row < shown.y + shown.h; ++row) {
+        const float v = std::clamp((static_cast<float>(row - dest.y) + 0.5f) * sy - 0.5f, 0.0f,
+                                   static_cast<float>(part.h - 1));
+        const int v0 = static_cast<int>(v);
+        const uint32_t wy = static_cast<uint32_t>(std::lround((v - static_cast<float>(v0)) * 256));
+        const uint32_t* top = source.pixels + static_cast<ptrdiff_t>(part.y + v0) * source.pitch;
+        const uint32_t* bottom =
+            source.pixels + static_cast<ptrdiff_t>(part.y + std::min(v0 + 1, part.h - 1)) * source.pitch;
+        for (int i = 0; i < shown.w; ++i) {
+            const int c0 = columns_[static_cast<size_t>(i) * 2],
+                      c1 = columns_[static_cast<size_t>(i) * 2 + 1];
+            const uint32_t wx = weights_[static_cast<size_t>(i)];
+            const uint32_t upper = LerpPixel(top[c0], top[c1], wx);
+            const uint32_t lower = LerpPixel(bottom[c0], bottom[c1], wx);
+            row_[static_cast<size_t>(i)] = LerpPixel(upper, lower, wy);
+        }
+        BlendRow(target.pixels + static_cast<ptrdiff_t>(row) * target.pitch + shown.x, row_.data(), shown.w,
+                 modulation);
+    }
+}
+
+void PixelCompositor::FillRoundedRect(const PixelTarget& target, const PixelRect& clip,
+                                      const RoundedRectShape& shape) const {
+    const float hx = shape.halfWidth, hy = shape.halfHeight;
+    if (hx <= 0 || hy <= 0)
+        return;
+    const float radius = std::clamp(shape.radius, 0.0f, std::min(hx, hy));
+    const bool hasBorder = shape.border > 0 && shape.borderColor.a > 0;
+    // A border thinner than the soft edges cannot show both of them.
+    const float width = hasBorder ? std::max(shape.border, 1.0f) : 0.0f;
+    ShapeColor fill = shape.fill;
+    if (hasBorder && fill.a <= 0)
+        fill = {shape.borderColor.r, shape.borderColor.g, shape.borderColor.b, 0};
+    if (!hasBorder && fill.a <= 0)
+        return;
+    const ShapeColor border = shape.borderColor;
+    // Deeper than this inside the edge a pixel is plain fill.
+    const float interiorDepth = hasBorder ? -(width + 0.5f) : -0.5f;
+
+    const int left = static_cast<int>(std::floor(shape.centerX - hx - 0.5f));
+    const int right = static_cast<int>(std::ceil(shape.centerX + hx + 0.5f));
+    const int top = static_cast<int>(std::floor(shape.centerY - hy - 0.5f));
+    const int bottom = static_cast<int>(std::ceil(shape.centerY + hy + 0.5f));
+    const PixelRect area = IntersectRects(clip, {left, top, right - left, bottom - top});
+    if (area.Empty())
+        return;
+
+    for (int py = area.y; py < area.y + area.h; ++py) {
+        uint32_t* row = target.pixels + static_cast<ptrdiff_t>(py) * target.pitch;
+        const float qy = std::fabs(static_cast<float>(py) + 0.5f - shape.centerY) - (hy - radius);
+        // The signed distance of a pixel centre from the outer edge (negative inside), and
+        // whether every pixel from it to the middle of the row has its colour.
+        auto distance = [&](int px, bool& settled) {
+            const float qx = std::fabs(static_cast<float>(px) + 0.5f - shape.centerX) - (hx - radius);
+            const float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+            const float outside = (ox > 0 || oy > 0) ? std::sqrt(ox * ox + oy * oy) : 0.0f;
+            const float d = outside + std::min(std::max(qx, qy), 0.0f) - radius;
+            settled = d <= interiorDepth || (qx <= 0 && qy >= 0);
+            return d;
+        };
+        auto colourAt = [&](float d) -> uint32_t {
+            const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
+            if (coverage <= 0)
+                return 0;
+            ShapeColor c = fill;
+            if (hasBorder) {
+                const float t = std::clamp(d + width + 0.5f, 0.0f, 1.0f);
+                c = {fill.r + (border.r - fill.r) * t, fill.g + (border.g - fill.g) * t,
+                     fill.b + (border.b - fill.b) * t, fill.a + (border.a - fill.a) * t};
+            }
+            return Pack(ToByte(c.a * coverage), ToByte(c.r), ToByte(c.g), ToByte(c.b));
+        };
+
+        int x = area.x, end = area.x + area.w - 1;
+        bool settled = false;
+        float middle = 0;
+        for (; x <= end; ++x) {
+            const float d = distance(x, settled);
+            if (settled) {
+                middle = d;
+                break;
+            }
+            row[x] = BlendPixel(row[x], colourAt(d), {});
+        }
+        if (!settled)
+            continue;
+        for (bool done = false; end > x; --end) {
+            const float d = distance(end, done);
+            if (done)
+                break;
+            row[end] = BlendPixel(row[end], colourAt(d), {});
+        }
+        FillRow(row + x, end - x + 1, colourAt(middle));
+    }
+}
+
+}  // namespace qb
