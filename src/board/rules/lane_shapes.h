@@ -2,12 +2,14 @@
 // Internal to qb_board_rules: every way one lane can move, worked out once at compile time.
 //
 // On a board without merge marks, what a move does to a lane depends only on its shape:
-// - the kind of each of its cells: empty, brick or monster;
+// - the kind of each of its cells: empty, brick, a monster too large (or negative) to merge,
+//   or a monster that may merge;
 // - for each monster that can move (every depth but the edge), whether it equals the nearest
-//   occupied cell ahead of it and may merge. That cell, or the place it slid to, is the only
-//   one the monster can ever meet: the cells between stay empty, and if that cell merged on
-//   ahead, its target is marked and stops the monster anyway.
-// That is 2 bits per cell and 1 bit per movable monster: 2^11 shapes. For each shape,
+//   occupied cell ahead of it. That cell, or the place it slid to, is the only one the monster
+//   can ever meet: the cells between stay empty, and if that cell merged on ahead, its target
+//   is marked and stops the monster anyway. The bit is worked out for every cell, whatever its
+//   kind, so that it is a plain comparison; only a mergeable monster's bit changes the outcome.
+// That is 2 bits per cell and 1 bit per movable cell: 2^11 shapes. For each shape,
 // MakeLaneShapes builds a lane that has it, runs the step-by-step rules on it and records the
 // outcome, so the table is the rules, cached.
 //
@@ -34,6 +36,8 @@ inline constexpr int32_t kLaneLength = 4;
 inline constexpr int32_t kLaneCount = 4;
 inline constexpr int32_t kLaneEdge = kLaneLength - 1;
 inline constexpr int32_t kLaneShapeCount = 1 << 11;
+
+enum LaneCellKind : int32_t { kEmptyCell = 0, kBrickCell = 1, kStuckMonster = 2, kMergeableMonster = 3 };
 
 inline constexpr int32_t kStepBits = 4;
 inline constexpr uint32_t kStepMoves = 1;
@@ -65,18 +69,17 @@ constexpr void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int
         for (int32_t lane = 0; lane < kLaneCount; ++lane) {
             const int32_t v = value[depth][lane];
             // Bitwise operators, not && and ||: on random boards branches would be mispredicted.
-            const int32_t kind =
-                static_cast<int32_t>(v != kEmpty) + static_cast<int32_t>((v != kEmpty) & (v != kBrick));
-            lanes[lane] |= kind << (2 * depth);
+            const int32_t occupied = static_cast<int32_t>(v != kEmpty);
+            const int32_t monster = occupied & static_cast<int32_t>(v != kBrick);
+            const int32_t mergeable =
+                static_cast<int32_t>(v > 0) & static_cast<int32_t>(v <= kLargestMergeableValue);
+            lanes[lane] |= (occupied + monster + mergeable) << (2 * depth);  // a LaneCellKind
         }
     }
     for (int32_t depth = kLaneEdge - 1; depth >= 0; --depth) {
         for (int32_t lane = 0; lane < kLaneCount; ++lane) {
             const int32_t v = value[depth][lane];
-            const int32_t same = static_cast<int32_t>(v == ahead[lane]);
-            const int32_t mergeable =
-                static_cast<int32_t>(v > 0) & static_cast<int32_t>(v <= kLargestMergeableValue);
-            lanes[lane] |= (same & mergeable) << (8 + depth);
+            lanes[lane] |= static_cast<int32_t>(v == ahead[lane]) << (8 + depth);
             ahead[lane] = v != kEmpty ? v : ahead[lane];
         }
     }
@@ -87,21 +90,27 @@ constexpr void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int
 
 // A lane of the given shape: bricks, and monsters with values that are equal exactly where the
 // shape says so. Placed in row 0 of a board, so that moving RIGHT moves it toward depth 3.
+// Shapes that no lane has (an equal bit that contradicts the kinds) still get a lane, whose
+// outcome is never looked up.
 constexpr Cells BoardWithLaneShape(int32_t shape) {
     Cells board;
     int32_t ahead = kEmpty;
-    int32_t unused = 2;  // a value no other cell of the lane holds yet
+    int32_t unused = 2;       // a mergeable value no other cell of the lane holds yet
+    int32_t stuck = 1 << 30;  // a value too large to merge, likewise
     for (int32_t depth = kLaneEdge; depth >= 0; --depth) {
         const int32_t kind = (shape >> (2 * depth)) & 3;
-        const bool meets = depth < kLaneEdge && ((shape >> (8 + depth)) & 1) != 0;
+        const bool equal = depth < kLaneEdge && ((shape >> (8 + depth)) & 1) != 0;
         int32_t value = kEmpty;
-        if (kind == 1) {
+        if (kind == kBrickCell) {
             value = kBrick;
-        } else if (kind >= 2 && meets && IsMonster(ahead)) {
+        } else if (kind == kMergeableMonster && equal && IsMergeable(ahead)) {
             value = ahead;
-        } else if (kind >= 2) {
+        } else if (kind == kMergeableMonster) {
             value = unused;
             unused *= 2;
+        } else if (kind == kStuckMonster) {
+            value = stuck;
+            stuck += 1;  // equal or not, two of them never merge
         }
         board.value[depth] = value;
         ahead = value != kEmpty ? value : ahead;
@@ -176,15 +185,76 @@ inline constexpr std::array<StepPlanLayout, kDirectionCount> kStepPlanLayouts = 
 
 static_assert(kMaxMoveSteps * kStepBits <= 64, "a step plan holds one nibble per visit in 64 bits");
 
+// A lane's steps placed in the plan of the board: nibble k at visit lane * laneStride + k * rankStride.
+constexpr uint64_t LaneStepsInPlan(uint32_t steps, Direction dir, int32_t lane) {
+    const StepPlanLayout layout = kStepPlanLayouts[static_cast<int32_t>(dir)];
+    uint64_t placed = 0;
+    for (int32_t k = 0; k < kLaneEdge; ++k) {
+        const int32_t visit = lane * layout.laneStride + k * layout.rankStride;
+        placed |= static_cast<uint64_t>((steps >> (kStepBits * k)) & 0xF) << (kStepBits * visit);
+    }
+    return placed;
+}
+
+// LaneStepsInPlan with three shifts: copy k of the steps is shifted so that its nibble k lands
+// on its visit, and the mask keeps those nibbles. For rows the copies coincide; for columns they
+// fall on distinct nibbles. Checked below for every direction, lane and steps.
+struct LaneSpread {
+    int32_t copyShift = 0;  // copy k goes k * copyShift bits further
+    int32_t laneShift = 0;
+    uint64_t mask = 0;
+};
+
+struct LaneSpreadTable {
+    std::array<std::array<LaneSpread, kLaneCount>, kDirectionCount> spread = {};
+};
+
+constexpr LaneSpreadTable MakeLaneSpreads() {
+    LaneSpreadTable table;
+    for (int32_t dir = 0; dir < kDirectionCount; ++dir) {
+        const StepPlanLayout layout = kStepPlanLayouts[dir];
+        for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+            LaneSpread& spread = table.spread[dir][lane];
+            spread.copyShift = kStepBits * (layout.rankStride - 1);
+            spread.laneShift = kStepBits * lane * layout.laneStride;
+            for (int32_t k = 0; k < kLaneEdge; ++k) {
+                spread.mask |= uint64_t{0xF}
+                               << (kStepBits * (lane * layout.laneStride + k * layout.rankStride));
+            }
+        }
+    }
+    return table;
+}
+
+inline constexpr LaneSpreadTable kLaneSpreads = MakeLaneSpreads();
+
+constexpr uint64_t SpreadLaneSteps(uint32_t steps, const LaneSpread& spread) {
+    const uint64_t copy = steps;
+    const uint64_t copies = copy | copy << spread.copyShift | copy << (2 * spread.copyShift);
+    return (copies << spread.laneShift) & spread.mask;
+}
+
+constexpr bool LaneSpreadsMatchThePlan() {
+    for (int32_t dir = 0; dir < kDirectionCount; ++dir) {
+        for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+            for (uint32_t steps = 0; steps < (1u << (kStepBits * kLaneEdge)); ++steps) {
+                if (SpreadLaneSteps(steps, kLaneSpreads.spread[dir][lane]) !=
+                    LaneStepsInPlan(steps, static_cast<Direction>(dir), lane)) {
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+static_assert(LaneSpreadsMatchThePlan());
+
 // Every lane's steps as one nibble per visit of the board, visit v at bits 4v .. 4v+3.
 constexpr uint64_t StepPlanOf(const LaneOutcome (&outcome)[kLaneCount], Direction dir) {
-    const StepPlanLayout layout = kStepPlanLayouts[static_cast<int32_t>(dir)];
+    const auto& spreads = kLaneSpreads.spread[static_cast<int32_t>(dir)];
     uint64_t plan = 0;
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        for (int32_t k = 0; k < kLaneEdge; ++k) {
-            const int32_t visit = lane * layout.laneStride + k * layout.rankStride;
-            plan |= static_cast<uint64_t>(outcome[lane].Step(k)) << (kStepBits * visit);
-        }
+        plan |= SpreadLaneSteps(outcome[lane].steps, spreads[lane]);
     }
     return plan;
 }
