@@ -55,38 +55,68 @@ struct LaneOutcome {
     constexpr uint32_t Step(int32_t k) const { return (steps >> (kStepBits * k)) & 0xF; }
 };
 
-// The shapes of all lanes at once, given their values by depth and lane. The loops run across
-// the lanes innermost so that the compiler can handle the four lanes together.
-constexpr void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int32_t (&shape)[kLaneCount]) {
-    // Locals rather than shape itself: shape could alias value, which keeps the compiler from
-    // handling the lanes together.
-    int32_t lanes[kLaneCount] = {};
-    int32_t ahead[kLaneCount];  // per lane, the nearest occupied cell ahead, or kEmpty
+// The shapes of all lanes at once, given their values by depth and lane, one lane after the
+// other. Portable; LaneShapesOf below does the same with the four lanes side by side.
+constexpr void LaneShapesOneByOne(const int32_t (&value)[kLaneLength][kLaneCount],
+                                  int32_t (&shape)[kLaneCount]) {
     for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        ahead[lane] = value[kLaneEdge][lane];
-    }
-    for (int32_t depth = 0; depth < kLaneLength; ++depth) {
-        for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+        int32_t bits = 0;
+        for (int32_t depth = 0; depth < kLaneLength; ++depth) {
             const int32_t v = value[depth][lane];
             // Bitwise operators, not && and ||: on random boards branches would be mispredicted.
             const int32_t occupied = static_cast<int32_t>(v != kEmpty);
             const int32_t monster = occupied & static_cast<int32_t>(v != kBrick);
             const int32_t mergeable =
                 static_cast<int32_t>(v > 0) & static_cast<int32_t>(v <= kLargestMergeableValue);
-            lanes[lane] |= (occupied + monster + mergeable) << (2 * depth);  // a LaneCellKind
+            bits |= (occupied + monster + mergeable) << (2 * depth);  // a LaneCellKind
         }
-    }
-    for (int32_t depth = kLaneEdge - 1; depth >= 0; --depth) {
-        for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+        int32_t ahead = value[kLaneEdge][lane];  // the nearest occupied cell ahead, or kEmpty
+        for (int32_t depth = kLaneEdge - 1; depth >= 0; --depth) {
             const int32_t v = value[depth][lane];
-            lanes[lane] |= static_cast<int32_t>(v == ahead[lane]) << (8 + depth);
-            ahead[lane] = v != kEmpty ? v : ahead[lane];
+            bits |= static_cast<int32_t>(v == ahead) << (8 + depth);
+            ahead = v != kEmpty ? v : ahead;
         }
-    }
-    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-        shape[lane] = lanes[lane];
+        shape[lane] = bits;
     }
 }
+
+#if defined(__GNUC__)  // GCC and Clang: vector extensions (SSE2 on x86-64, NEON on ARM)
+
+// One cell of each lane. Comparisons give -1 where they hold and 0 elsewhere.
+using LaneVector = int32_t __attribute__((vector_size(kLaneCount * sizeof(int32_t))));
+
+inline void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int32_t (&shape)[kLaneCount]) {
+    LaneVector cells[kLaneLength];
+    for (int32_t depth = 0; depth < kLaneLength; ++depth) {
+        cells[depth] = LaneVector{value[depth][0], value[depth][1], value[depth][2], value[depth][3]};
+    }
+    LaneVector bits = {};
+    for (int32_t depth = 0; depth < kLaneLength; ++depth) {
+        const LaneVector v = cells[depth];
+        const LaneVector occupied = v != kEmpty;
+        const LaneVector monster = occupied & (v != kBrick);
+        const LaneVector mergeable = (v > 0) & (v <= kLargestMergeableValue);
+        bits |= -(occupied + monster + mergeable) << (2 * depth);  // a LaneCellKind
+    }
+    LaneVector ahead = cells[kLaneEdge];
+    for (int32_t depth = kLaneEdge - 1; depth >= 0; --depth) {
+        const LaneVector v = cells[depth];
+        bits |= -(v == ahead) << (8 + depth);
+        const LaneVector occupied = v != kEmpty;
+        ahead = (v & occupied) | (ahead & ~occupied);
+    }
+    for (int32_t lane = 0; lane < kLaneCount; ++lane) {
+        shape[lane] = bits[lane];
+    }
+}
+
+#else
+
+inline void LaneShapesOf(const int32_t (&value)[kLaneLength][kLaneCount], int32_t (&shape)[kLaneCount]) {
+    LaneShapesOneByOne(value, shape);
+}
+
+#endif
 
 // A lane of the given shape: bricks, and monsters with values that are equal exactly where the
 // shape says so. Placed in row 0 of a board, so that moving RIGHT moves it toward depth 3.
@@ -198,7 +228,7 @@ constexpr uint64_t LaneStepsInPlan(uint32_t steps, Direction dir, int32_t lane) 
 
 // LaneStepsInPlan with three shifts: copy k of the steps is shifted so that its nibble k lands
 // on its visit, and the mask keeps those nibbles. For rows the copies coincide; for columns they
-// fall on distinct nibbles. Checked below for every direction, lane and steps.
+// fall on distinct nibbles. Checked below against LaneStepsInPlan.
 struct LaneSpread {
     int32_t copyShift = 0;  // copy k goes k * copyShift bits further
     int32_t laneShift = 0;
@@ -234,10 +264,13 @@ constexpr uint64_t SpreadLaneSteps(uint32_t steps, const LaneSpread& spread) {
     return (copies << spread.laneShift) & spread.mask;
 }
 
+// Both placements only shift, mask and combine bits with |, so each bit of the result comes from
+// one bit of the steps: checking every single bit checks every steps.
 constexpr bool LaneSpreadsMatchThePlan() {
     for (int32_t dir = 0; dir < kDirectionCount; ++dir) {
         for (int32_t lane = 0; lane < kLaneCount; ++lane) {
-            for (uint32_t steps = 0; steps < (1u << (kStepBits * kLaneEdge)); ++steps) {
+            for (int32_t bit = 0; bit < kStepBits * kLaneEdge; ++bit) {
+                const uint32_t steps = 1u << bit;
                 if (SpreadLaneSteps(steps, kLaneSpreads.spread[dir][lane]) !=
                     LaneStepsInPlan(steps, static_cast<Direction>(dir), lane)) {
                     return false;

@@ -20,8 +20,9 @@ bool HasMarks(const Cells& cells) {
 }
 
 // PlanMove for a board without merge marks, which is every move but the one after a panel
-// interrupted a move. Each lane is looked up by its shape (lane_shapes.h), so there is no walk
-// and almost no branching; the steps are then written in visiting order.
+// interrupted a move. Each lane's steps are looked up by its shape (lane_shapes.h), so there is
+// no walk and one branch per step; the steps are written in visiting order and applied to a copy
+// of the cells.
 void PlanMoveByLaneShapes(const Cells& before, Direction dir, MoveResult& out) {
     const detail::DirectionTable& table = detail::TableOf(dir);
 
