@@ -1,6 +1,7 @@
 #include "board/rules/move_rules.h"
 
 #include <bit>
+#include <cstring>
 
 #include "board/rules/lane_shapes.h"
 #include "board/rules/move_walk.h"
@@ -12,11 +13,11 @@ using detail::kLaneCount;
 using detail::kLaneLength;
 
 bool HasMarks(const Cells& cells) {
-    bool any = false;
-    for (const bool combined : cells.combined) {
-        any |= combined;
-    }
-    return any;
+    // The sixteen marks read as two 8-byte words: one test instead of sixteen.
+    static_assert(sizeof(cells.combined) == 2 * sizeof(uint64_t));
+    uint64_t words[2];
+    std::memcpy(words, cells.combined.data(), sizeof(words));
+    return (words[0] | words[1]) != 0;
 }
 
 // PlanMove for a board without merge marks, which is every move but the one after a panel
