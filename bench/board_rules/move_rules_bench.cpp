@@ -63,6 +63,20 @@ void BM_PlanMove(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanMove);
 
+// The form the board and the level checker call: a fresh MoveResult for every move.
+void BM_PlanMoveReturned(benchmark::State& state) {
+    const std::vector<Sample> samples = MakeSamples();
+    size_t next = 0;
+    for (auto _ : state) {
+        const Sample& sample = samples[next];
+        next = (next + 1) & (kBoardCount - 1);
+        MoveResult result = PlanMove(sample.board, sample.dir);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlanMoveReturned);
+
 // Boards still carrying the marks of an interrupted move take the cell-by-cell walk.
 void BM_PlanMoveWithMarks(benchmark::State& state) {
     std::vector<Sample> samples = MakeSamples();
