@@ -63,8 +63,8 @@ void PlanMoveByLaneShapes(const Cells& before, Direction dir, MoveResult& out) {
         out.steps[stepCount] = {place.from, place.to, combine != 0, arrived};
         out.after.value[place.fromCell] = kEmpty;
         out.after.value[place.toCell] = arrived;
-        out.after.combined[place.toCell] =
-            combine != 0;  // marked cells stop every later walk: never a slide's target
+        // Marked cells stop every later walk, so a slide never lands on one and clears its mark.
+        out.after.combined[place.toCell] = combine != 0;
         ++stepCount;
         mergeCount += combine;
     }
