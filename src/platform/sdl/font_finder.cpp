@@ -45,17 +45,29 @@ void AddFcMatch(std::vector<std::string>& list, const char* pattern, const char*
         AddIfFile(list, file);
 }
 
+// Each fc-match costs about 10 ms (a process reading fontconfig's configuration), so it is
+// asked only for a family whose file is not where Debian's package puts it.
+void AddFamily(std::vector<std::string>& list, const std::string& path, const char* pattern,
+               const char* mustContain) {
+    if (IsFile(path)) {
+        AddIfFile(list, path);
+        return;
+    }
+    AddFcMatch(list, pattern, mustContain);
+}
+
 FontFiles SearchSystemFonts() {
     FontFiles fonts;
-    AddIfFile(fonts.regular, "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf");
-    AddIfFile(fonts.bold, "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf");
-    AddFcMatch(fonts.regular, "Comfortaa:style=Regular", "omfortaa");
-    AddFcMatch(fonts.bold, "Comfortaa:style=Bold", "omfortaa");
-    AddIfFile(fonts.regular, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-    AddIfFile(fonts.bold, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
-    AddFcMatch(fonts.regular, "DejaVu Sans", "DejaVu");
-    AddFcMatch(fonts.bold, "DejaVu Sans:bold", "DejaVu");
-    AddFcMatch(fonts.regular, "sans-serif", nullptr);
+    AddFamily(fonts.regular, "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
+              "Comfortaa:style=Regular", "omfortaa");
+    AddFamily(fonts.bold, "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "Comfortaa:style=Bold",
+              "omfortaa");
+    AddFamily(fonts.regular, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "DejaVu Sans", "DejaVu");
+    AddFamily(fonts.bold, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "DejaVu Sans:bold",
+              "DejaVu");
+    // The last resort, needed only when neither family is installed.
+    if (fonts.regular.empty())
+        AddFcMatch(fonts.regular, "sans-serif", nullptr);
     return fonts;
 }
 

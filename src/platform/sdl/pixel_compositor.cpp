@@ -48,8 +48,8 @@ inline uint32_t LerpPixel(uint32_t a, uint32_t b, uint32_t w) {
     return rb | ag;
 }
 
-inline uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+inline uint32_t ToByte(float v) {
+    return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
 #if defined(__SSE2__)
@@ -68,6 +68,24 @@ inline __m128i Blend2(__m128i s, __m128i d) {
     s = _mm_or_si128(_mm_and_si128(s, colourLanes), alphaLanes);
     const __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, inv)));
+}
+
+// The bilinear sample between (c, row) and (c + 1, row + 1): `top` and `bottom` point at the
+// two texels of each row, wx and wy from 0 to 256.
+inline uint32_t Bilinear(const uint32_t* top, const uint32_t* bottom, uint32_t wx, uint32_t wy) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)), zero);
+    // Both texel pairs blended down, then the left and right results across.
+    const __m128i v =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, _mm_set1_epi16(static_cast<short>(256 - wy))),
+                                     _mm_mullo_epi16(b, _mm_set1_epi16(static_cast<short>(wy)))),
+                       8);
+    const __m128i h = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(v, _mm_set1_epi16(static_cast<short>(256 - wx))),
+                      _mm_mullo_epi16(_mm_srli_si128(v, 8), _mm_set1_epi16(static_cast<short>(wx)))),
+        8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h, zero)));
 }
 #endif
 
@@ -170,33 +188,54 @@ void PixelCompositor::BlendScaledImage(const PixelTarget& target, const PixelRec
     // Sample at pixel centres: destination x maps to source part.x + (x + 0.5) * sx - 0.5.
     const float sx = static_cast<float>(part.w) / static_cast<float>(dest.w);
     const float sy = static_cast<float>(part.h) / static_cast<float>(dest.h);
-    columns_.resize(static_cast<size_t>(shown.w) * 2);
+    // Each column samples texels c and c + 1 of the part; at its last texel the weight moves
+    // wholly onto c + 1 from c, so nothing outside the part is read.
+    columns_.resize(static_cast<size_t>(shown.w));
     weights_.resize(static_cast<size_t>(shown.w));
     for (int i = 0; i < shown.w; ++i) {
         const float u = std::clamp((static_cast<float>(shown.x - dest.x + i) + 0.5f) * sx - 0.5f, 0.0f,
                                    static_cast<float>(part.w - 1));
-        const int u0 = static_cast<int>(u);
-        columns_[static_cast<size_t>(i) * 2] = part.x + u0;
-        columns_[static_cast<size_t>(i) * 2 + 1] = part.x + std::min(u0 + 1, part.w - 1);
-        weights_[static_cast<size_t>(i)] =
-            static_cast<uint16_t>(std::lround((u - static_cast<float>(u0)) * 256));
+        int u0 = static_cast<int>(u);
+        uint16_t w = static_cast<uint16_t>((u - static_cast<float>(u0)) * 256 + 0.5f);
+        if (u0 >= part.w - 1 && u0 > 0) {
+            u0 -= 1;
+            w = 256;
+        }
+        columns_[static_cast<size_t>(i)] = part.x + u0;
+        weights_[static_cast<size_t>(i)] = part.w > 1 ? w : 0;
     }
+    // A part one texel wide or high reads its one column or row twice.
+    const int nextColumn = part.w > 1 ? 1 : 0;
+    const int nextRow = part.h > 1 ? source.pitch : 0;
     row_.resize(static_cast<size_t>(shown.w));
     for (int row = shown.y; row < shown.y + shown.h; ++row) {
         const float v = std::clamp((static_cast<float>(row - dest.y) + 0.5f) * sy - 0.5f, 0.0f,
                                    static_cast<float>(part.h - 1));
-        const int v0 = static_cast<int>(v);
-        const uint32_t wy = static_cast<uint32_t>(std::lround((v - static_cast<float>(v0)) * 256));
+        int v0 = static_cast<int>(v);
+        uint32_t wy = static_cast<uint32_t>((v - static_cast<float>(v0)) * 256 + 0.5f);
+        if (v0 >= part.h - 1 && v0 > 0) {
+            v0 -= 1;
+            wy = 256;
+        }
+        if (nextRow == 0)
+            wy = 0;
         const uint32_t* top = source.pixels + static_cast<ptrdiff_t>(part.y + v0) * source.pitch;
-        const uint32_t* bottom =
-            source.pixels + static_cast<ptrdiff_t>(part.y + std::min(v0 + 1, part.h - 1)) * source.pitch;
         for (int i = 0; i < shown.w; ++i) {
-            const int c0 = columns_[static_cast<size_t>(i) * 2],
-                      c1 = columns_[static_cast<size_t>(i) * 2 + 1];
+            const uint32_t* t = top + columns_[static_cast<size_t>(i)];
+            const uint32_t* b = t + nextRow;
             const uint32_t wx = weights_[static_cast<size_t>(i)];
-            const uint32_t upper = LerpPixel(top[c0], top[c1], wx);
-            const uint32_t lower = LerpPixel(bottom[c0], bottom[c1], wx);
-            row_[static_cast<size_t>(i)] = LerpPixel(upper, lower, wy);
+            uint32_t& out = row_[static_cast<size_t>(i)];
+            if (((t[0] | t[nextColumn] | b[0] | b[nextColumn]) >> 24) == 0) {
+                out = 0;  // four transparent texels
+                continue;
+            }
+#if defined(__SSE2__)
+            if (nextColumn != 0) {
+                out = Bilinear(t, b, wx, wy);
+                continue;
+            }
+#endif
+            out = LerpPixel(LerpPixel(t[0], t[nextColumn], wx), LerpPixel(b[0], b[nextColumn], wx), wy);
         }
         BlendRow(target.pixels + static_cast<ptrdiff_t>(row) * target.pitch + shown.x, row_.data(), shown.w,
                  modulation);

@@ -1,12 +1,17 @@
 #include "platform/sdl/sdl_render_device.h"
 
-#include <SDL_image.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/sdl/png_writer.h"
 
 namespace qb {
 namespace {
@@ -69,6 +74,35 @@ Vec2 AlignedCentre(TextAlign align, Vec2 half, Vec2 block) {
             return {right, bottom};
     }
     return {};
+}
+
+// Milliseconds since this process started (Linux: its start time in /proc, in 10 ms ticks);
+// -1 where that cannot be read.
+long MillisecondsSinceProcessStart() {
+    std::FILE* stat = std::fopen("/proc/self/stat", "r");
+    if (stat == nullptr)
+        return -1;
+    char buffer[1024] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, stat);
+    std::fclose(stat);
+    // Field 22, counted after the command name's closing parenthesis (field 2).
+    const char* p = std::strrchr(buffer, ')');
+    if (n == 0 || p == nullptr)
+        return -1;
+    unsigned long long startTicks = 0;
+    for (int field = 3; field <= 22 && p != nullptr; ++field) {
+        p = std::strchr(p + 1, ' ');
+        if (p != nullptr && field == 22)
+            startTicks = std::strtoull(p + 1, nullptr, 10);
+    }
+    timespec now{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (startTicks == 0 || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+        return -1;
+    const double started = static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+    const double elapsed =
+        static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
+    return std::lround(elapsed * 1000);
 }
 
 SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
@@ -137,8 +171,9 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, O
       surface_(surface),
       options_(std::move(options)),
       library_(options_.resolver ? options_.resolver : ResourceResolver([](const std::string&) {
-          return std::optional<std::string>();
-      })),
+                   return std::optional<std::string>();
+               }),
+               options_.rasterCacheDir),
       sprites_(options_.spriteCacheBytes),
       text_(options_.fonts, options_.textCacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -212,6 +247,13 @@ void SdlRenderDevice::EndFrame() {
         SDL_RenderFlush(renderer_);
     else
         SDL_RenderPresent(renderer_);
+    // The process's first frame: start-up benchmarks wait for this line.
+    static bool firstFrameReported = false;
+    if (!firstFrameReported) {
+        firstFrameReported = true;
+        Log::Info(std::string("First frame ") + (surface_ != nullptr ? "drawn" : "shown") + ", about " +
+                  std::to_string(MillisecondsSinceProcessStart()) + " ms after the process started");
+    }
 }
 
 void SdlRenderDevice::PaintBars() {
@@ -502,9 +544,10 @@ void SdlRenderDevice::DrawDirect(const CachedImage& image, const PixelFrame& fra
     if (src.w <= 0 || src.h <= 0)
         return;
     const SDL_FRect& dst = placement.dst;
-    const int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
-    const PixelRect dest{x0, y0, static_cast<int>(std::lround(dst.x + dst.w)) - x0,
-                         static_cast<int>(std::lround(dst.y + dst.h)) - y0};
+    // The corner where SDL_RenderCopyF puts it (it truncates), the size rounded so that a
+    // sprite drawn at its rasterized size is copied 1:1.
+    const PixelRect dest{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                         static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
     const PixelSource pixels{static_cast<const uint32_t*>(image.pixels->pixels), image.pixels->pitch / 4,
                              image.width, image.height};
     const Modulation modulation{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
@@ -615,22 +658,41 @@ void SdlRenderDevice::SavePngAtEndOfFrame(std::string path,
 }
 
 bool SdlRenderDevice::SavePng(const std::string& path, std::string* error) {
-    PixelImage image;
     std::string why;
-    if (!ReadPixels(image, &why)) {
+    bool written = false;
+    if (IsSoftware()) {
+        // Straight from the surface, a row at a time: no copy of the whole frame.
+        PaintBars();
+        const PixelTarget pixels = DirectTarget();
+        written = WritePng(
+            path, pixels.width, pixels.height,
+            [&pixels](int y, uint8_t* out) {
+                const uint32_t* in = pixels.pixels + static_cast<ptrdiff_t>(y) * pixels.pitch;
+                for (int x = 0; x < pixels.width; ++x) {
+                    const uint32_t p = in[x];
+                    out[4 * x] = static_cast<uint8_t>(p >> 16);
+                    out[4 * x + 1] = static_cast<uint8_t>(p >> 8);
+                    out[4 * x + 2] = static_cast<uint8_t>(p);
+                    out[4 * x + 3] = static_cast<uint8_t>(p >> 24);
+                }
+            },
+            &why);
+    } else {
+        PixelImage image;
+        if (!ReadPixels(image, &why)) {
+            SetError(error, "Cannot save the screenshot " + path + ": " + why);
+            return false;
+        }
+        const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+        written = WritePng(
+            path, image.width, image.height,
+            [&image, rowBytes](int y, uint8_t* out) {
+                std::memcpy(out, image.rgba.data() + rowBytes * static_cast<size_t>(y), rowBytes);
+            },
+            &why);
+    }
+    if (!written) {
         SetError(error, "Cannot save the screenshot " + path + ": " + why);
-        return false;
-    }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.width, image.height,
-                                                              32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        SetError(error, "Cannot save the screenshot " + path + ": " + SDL_GetError());
-        return false;
-    }
-    const int result = IMG_SavePNG(surface, path.c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        SetError(error, "Cannot save the screenshot " + path + ": " + IMG_GetError());
         return false;
     }
     return true;

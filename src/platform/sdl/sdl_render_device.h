@@ -18,10 +18,15 @@
 // drawn outside the canvas.
 //
 // Sprites are rasterized at the pixel size they are drawn and cached by (name, width, height)
-// within `spriteCacheBytes`. While a sprite changes size every frame (a punch-scale tween),
-// at most a few new sizes are rasterized per frame; beyond that a cached size of the same
-// sprite is scaled instead, so an animation never stalls a frame. Missing or broken sprites
-// are drawn as a soft grey-pink placeholder and logged once per name.
+// within `spriteCacheBytes`, and on disk in `rasterCacheDir` when one is given. While a
+// sprite changes size every frame (a punch-scale tween) a cached size of it is scaled
+// instead; a new size is rasterized once it has held still for a few frames, at most
+// `rasterizationsPerFrame` a frame, so an animation never stalls a frame. Missing or broken
+// sprites are drawn as a soft grey-pink placeholder and logged once per name.
+//
+// Software targets (the offscreen surface) draw most things straight into their pixels
+// (pixel_compositor.h); SDL_Renderer draws what is turned, mirrored or clock-wiped, and
+// everything on a GPU target.
 //
 // Fills: Horizontal and Vertical crop the sprite; Radial360 is a clock wipe from the
 // direction `origin` (0 top, 1 right, 2 bottom, 3 left), clockwise unless asked otherwise.
@@ -40,6 +45,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -77,6 +83,8 @@ public:
         Color barColor = Color::Hex(0x17171b);
         // New sprite sizes rasterized per frame when an older size could stand in.
         int rasterizationsPerFrame = 2;
+        // Where rasterized sprites are kept between runs (raster_cache.h); empty for none.
+        std::filesystem::path rasterCacheDir;
     };
 
     static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Options options,
@@ -114,6 +122,7 @@ public:
     bool IsAccelerated() const;
     bool IsOffscreen() const { return surface_ != nullptr; }
     const TextureCache& spriteCache() const { return sprites_; }
+    const SpriteLibrary& spriteLibrary() const { return library_; }
     const TextureCache& textCache() const { return text_.textures(); }
     bool HasFont() { return text_.HasFont(); }
 

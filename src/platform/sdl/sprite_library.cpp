@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/sdl/texture_cache.h"
 
 namespace qb {
 namespace {
@@ -41,7 +44,80 @@ SDL_Surface* DecodePng(const std::string& bytes) {
 // Probe size for reading an SVG's aspect: wide enough that rounding hardly moves the ratio.
 constexpr int kProbeWidth = 256;
 
+// The value of attribute `name` inside the tag text, or nothing.
+std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        // A whole attribute name: after white space, followed by '='.
+        if (at == 0 || std::string(" \t\r\n").find(tag[at - 1]) == std::string::npos)
+            continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=')
+            continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\''))
+            return std::nullopt;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string::npos)
+            return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+    return std::nullopt;
+}
+
+// A length that is a plain positive number, optionally in px.
+std::optional<float> PlainLength(const std::string& text) {
+    char* end = nullptr;
+    const float value = std::strtof(text.c_str(), &end);
+    if (end == text.c_str() || !(value > 0) || !std::isfinite(value))
+        return std::nullopt;
+    const std::string unit(end);
+    if (!unit.empty() && unit != "px")
+        return std::nullopt;
+    return value;
+}
+
 }  // namespace
+
+std::optional<Vec2> SvgDeclaredSize(const std::string& svg) {
+    const size_t open = svg.find("<svg");
+    if (open == std::string::npos)
+        return std::nullopt;
+    const size_t close = svg.find('>', open);
+    if (close == std::string::npos)
+        return std::nullopt;
+    const std::string tag = svg.substr(open, close - open);
+    const std::optional<std::string> width = Attribute(tag, "width");
+    const std::optional<std::string> height = Attribute(tag, "height");
+    if (width && height) {
+        const std::optional<float> w = PlainLength(*width), h = PlainLength(*height);
+        if (w && h)
+            return Vec2{*w, *h};
+        return std::nullopt;  // percentages, other units: let the decoder say
+    }
+    if (width || height)
+        return std::nullopt;
+    const std::optional<std::string> viewBox = Attribute(tag, "viewBox");
+    if (!viewBox)
+        return std::nullopt;
+    float box[4] = {};
+    const char* p = viewBox->c_str();
+    for (float& value : box) {
+        char* end = nullptr;
+        value = std::strtof(p, &end);
+        if (end == p)
+            return std::nullopt;
+        p = end;
+        while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')
+            ++p;
+    }
+    if (!(box[2] > 0) || !(box[3] > 0) || !std::isfinite(box[2]) || !std::isfinite(box[3]))
+        return std::nullopt;
+    return Vec2{box[2], box[3]};
+}
 
 const SpriteSource* SpriteLibrary::Find(const std::string& sprite) {
     if (broken_.count(sprite) != 0)
@@ -69,6 +145,13 @@ const SpriteSource* SpriteLibrary::Find(const std::string& sprite) {
         ReportBroken(sprite, source.path + " holds no <svg> element");
         return nullptr;
     }
+    source.hash = HashBytes(source.bytes.data(), source.bytes.size());
+    if (source.svg) {
+        if (const std::optional<Vec2> declared = SvgDeclaredSize(source.bytes)) {
+            source.naturalSize = *declared;
+            return &sources_.emplace(sprite, std::move(source)).first->second;
+        }
+    }
     // Decode once now, so a damaged file is found at once, and learn its own size.
     SDL_Surface* probe = source.svg ? DecodeSvg(source.bytes, kProbeWidth, 0) : DecodePng(source.bytes);
     if (probe == nullptr || probe->w <= 0 || probe->h <= 0) {
@@ -83,20 +166,28 @@ const SpriteSource* SpriteLibrary::Find(const std::string& sprite) {
 
 SDL_Surface* SpriteLibrary::Rasterize(const std::string& sprite, const SpriteSource& source, int width,
                                       int height) {
-    SDL_Surface* surface = nullptr;
-    if (source.svg) {
-        // SDL_image keeps the SVG's aspect and fits it inside the size given; ask for the
-        // dimension that makes it cover the whole size, so any stretch to the drawn
-        // rectangle only ever shrinks.
-        const float coverX = static_cast<float>(width) / source.naturalSize.x;
-        const float coverY = static_cast<float>(height) / source.naturalSize.y;
-        surface = coverX >= coverY ? DecodeSvg(source.bytes, std::max(width, 1), 0)
-                                   : DecodeSvg(source.bytes, 0, std::max(height, 1));
-    } else {
-        surface = DecodePng(source.bytes);
+    if (!source.svg) {
+        SDL_Surface* surface = ToArgb8888(DecodePng(source.bytes));
+        if (surface == nullptr)
+            ReportBroken(sprite, "cannot decode " + source.path + ": " + IMG_GetError());
+        return surface;
     }
-    if (surface == nullptr)
+    if (SDL_Surface* stored = rasterCache_.Load(sprite, source.hash, width, height))
+        return stored;
+    // SDL_image keeps the SVG's aspect and fits it inside the size given; ask for the
+    // dimension that makes it cover the whole size, so any stretch to the drawn rectangle
+    // only ever shrinks.
+    const float coverX = static_cast<float>(width) / source.naturalSize.x;
+    const float coverY = static_cast<float>(height) / source.naturalSize.y;
+    SDL_Surface* surface = ToArgb8888(coverX >= coverY ? DecodeSvg(source.bytes, std::max(width, 1), 0)
+                                                       : DecodeSvg(source.bytes, 0, std::max(height, 1)));
+    rasterizations_ += 1;
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
         ReportBroken(sprite, "cannot rasterize " + source.path + ": " + IMG_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    rasterCache_.Store(sprite, source.hash, width, height, surface);
     return surface;
 }
 

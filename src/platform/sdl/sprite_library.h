@@ -5,15 +5,24 @@
 // is read and checked on first use; an SVG is then rasterized at whatever pixel size it is
 // drawn, a PNG is decoded once at its own size. A sprite that cannot be found, read or decoded
 // is reported in the log once (one line per sprite name) and is remembered as broken, so it
-// costs nothing on later frames. Main thread.
+// costs nothing on later frames.
+//
+// An SVG's own size is read from its <svg> element (width and height, else the viewBox), so
+// finding a sprite rasterizes nothing; only an element that says neither plainly is decoded
+// once to learn it. With a RasterCache, rasterized sizes are kept on disk and read back on
+// later runs instead of rasterizing again. Main thread.
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "platform/core/math.h"
+#include "platform/sdl/raster_cache.h"
 #include "platform/sdl/resource_resolver.h"
 
 namespace qb {
@@ -22,28 +31,38 @@ struct SpriteSource {
     std::string path;   // the file it came from
     std::string bytes;  // the file's contents (SVG text or PNG data)
     bool svg = false;
-    Vec2 naturalSize;  // the SVG's own size, or the PNG's pixels
+    Vec2 naturalSize;   // the SVG's own size, or the PNG's pixels
+    uint64_t hash = 0;  // of `bytes`
 };
+
+// The width and height an SVG document states for itself: its <svg> element's width and
+// height (plain numbers, or in px), else its viewBox. Nothing when it says neither plainly.
+std::optional<Vec2> SvgDeclaredSize(const std::string& svg);
 
 class SpriteLibrary {
 public:
-    explicit SpriteLibrary(ResourceResolver resolver) : resolver_(std::move(resolver)) {}
+    explicit SpriteLibrary(ResourceResolver resolver, std::filesystem::path rasterCacheDir = {})
+        : resolver_(std::move(resolver)), rasterCache_(std::move(rasterCacheDir)) {}
 
     // The sprite's source, loaded on first use; null for a broken sprite.
     const SpriteSource* Find(const std::string& sprite);
 
-    // A new surface of the sprite: an SVG at the pixel size (keeping its aspect, covering the
-    // size), a PNG at its own size. Null (and one log line per sprite) on failure. The caller
-    // frees it.
+    // A new ARGB8888 surface of the sprite: an SVG at the pixel size (keeping its aspect,
+    // covering the size), a PNG at its own size. Null (and one log line per sprite) on
+    // failure. The caller frees it.
     SDL_Surface* Rasterize(const std::string& sprite, const SpriteSource& source, int width, int height);
 
     // The names reported as broken so far.
     size_t BrokenCount() const;
+    // SVG rasterizations done (not read back from the disk cache) so far.
+    int Rasterizations() const { return rasterizations_; }
 
 private:
     void ReportBroken(const std::string& sprite, const std::string& why);
 
     ResourceResolver resolver_;
+    RasterCache rasterCache_;
+    int rasterizations_ = 0;
     std::map<std::string, SpriteSource> sources_;
     std::set<std::string> broken_;
 };
