@@ -81,6 +81,7 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
     if (drawing == Drawing::Offscreen) {
         SdlRenderDevice::Options deviceOptions;
         deviceOptions.resolver = Resolver();
+        deviceOptions.rasterCacheDir = DefaultRasterCacheDir();
         std::string why;
         offscreen_ = SdlRenderDevice::Offscreen(1080, 1920, std::move(deviceOptions), &why);
         if (!offscreen_) {
