@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/sdl/sdl_render_device.h"
@@ -78,6 +79,30 @@ BENCHMARK_TEMPLATE(DrawOneKind, DrawBackground)->Name("Background")->Unit(benchm
 BENCHMARK_TEMPLATE(DrawOneKind, DrawMonsters)->Name("Monsters16")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(DrawOneKind, DrawPanels)->Name("Panels10")->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(DrawOneKind, DrawLabels)->Name("Labels40")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qb
+
+namespace qb {
+namespace {
+
+// Reading the full-screen background back from the disk cache (what a second start does
+// instead of rasterizing it).
+void LoadCachedBackground(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qb_draw_bench_cache";
+    SpriteLibrary library(DirectoryResolver({QB_SOURCE_DATA_DIR}), dir);
+    const SpriteSource* source = library.Find("backgrounds/beach");
+    if (source == nullptr) {
+        state.SkipWithError("no background");
+        return;
+    }
+    SDL_FreeSurface(library.Rasterize("backgrounds/beach", *source, 1080, 1920));
+    for (auto _ : state)
+        SDL_FreeSurface(library.Rasterize("backgrounds/beach", *source, 1080, 1920));
+    if (library.Rasterizations() > 1)
+        state.SkipWithError("the disk cache was not used");
+}
+BENCHMARK(LoadCachedBackground)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qb

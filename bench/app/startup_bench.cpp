@@ -1,39 +1,207 @@
-// Process start to the first drawn frame: quibblox opens the game scene headless, draws one
-// frame offscreen and writes it (the PNG encoding is included, so this is an upper bound).
+// Process start to the first drawn frame, measured from outside: the clock starts just
+// before quibblox is spawned and stops when its log says "First frame" (the render device
+// writes that line as soon as the first frame is drawn offscreen or shown in the window),
+// so neither the PNG encoding of a screenshot nor the shutdown is counted. The whole run,
+// to the process's exit, is reported beside it as `whole_ms`.
+//
+//   window:0   --headless --scene Game --frames 1 --screenshot FILE
+//   window:1   --frames 1 in a window on a virtual X server (Xvfb, started once for the
+//              benchmark and stopped after it; skipped where it is not installed)
+//   cold:0     the sprite disk cache filled by an earlier run (every start after the first)
+//   cold:1     the cache emptied before each run (the very first start on a machine)
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
 namespace {
 
-void StartToFirstFrame(benchmark::State& state) {
-    const std::string dataDir = "/tmp/quibblox-startup-bench";
-    const std::string shot = dataDir + "/first-frame.png";
-    for (auto _ : state) {
-        std::string binary = QB_QUIBBLOX_BINARY;
-        std::string a1 = "--headless", a2 = "--scene", a3 = "Game", a4 = "--frames", a5 = "1",
-                    a6 = "--screenshot", a7 = shot, a8 = "--data-dir", a9 = dataDir;
-        char* argv[] = {binary.data(), a1.data(), a2.data(), a3.data(), a4.data(), a5.data(),
-                        a6.data(),     a7.data(), a8.data(), a9.data(), nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, binary.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start quibblox");
-            return;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("quibblox failed");
-            return;
+using Clock = std::chrono::steady_clock;
+
+const std::string kBenchDir = "/tmp/quibblox-startup-bench";
+
+// A virtual X server for the window runs, started on first use.
+class VirtualDisplay {
+public:
+    ~VirtualDisplay() { Stop(); }
+
+    // ":N", or empty when Xvfb is not installed or did not start.
+    const std::string& Name() {
+        if (!tried_)
+            Start();
+        return name_;
+    }
+
+    void Stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+            pid_ = 0;
         }
     }
+
+private:
+    void Start() {
+        tried_ = true;
+        if (access("/usr/bin/Xvfb", X_OK) != 0)
+            return;
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        // Xvfb picks a free display and writes its number to the pipe once it accepts clients.
+        std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]),
+                                         "-screen",       "0",          "1280x2000x24",
+                                         "-nolisten",     "tcp"};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (spawned == 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (spawned != 0 || number.empty()) {
+            Stop();
+            return;
+        }
+        name_ = ":" + number;
+    }
+
+    bool tried_ = false;
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+VirtualDisplay& Display() {
+    static VirtualDisplay display;
+    return display;
 }
-BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+struct RunTimes {
+    double firstFrameMs = -1;
+    double wholeMs = 0;
+    bool ok = false;
+};
+
+// Spawns quibblox with the arguments and environment additions, reading its standard error
+// until it exits.
+RunTimes Run(std::vector<std::string> args, const std::vector<std::string>& extraEnvironment) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e != nullptr; ++e)
+        environment.emplace_back(*e);
+    environment.insert(environment.end(), extraEnvironment.begin(), extraEnvironment.end());
+    std::vector<char*> envp;
+    for (std::string& e : environment)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    args.insert(args.begin(), QB_QUIBBLOX_BINARY);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    RunTimes times;
+    int log[2];
+    if (pipe(log) != 0)
+        return times;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, log[1], 2);
+    posix_spawn_file_actions_addclose(&actions, log[0]);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(log[1]);
+    if (spawned != 0) {
+        close(log[0]);
+        return times;
+    }
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(log[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(n));
+        if (times.firstFrameMs < 0 && text.find("First frame") != std::string::npos)
+            times.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    close(log[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    times.wholeMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    times.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && times.firstFrameMs >= 0;
+    return times;
+}
+
+enum Target { kHeadless, kWindow };
+enum Cache { kWarm, kCold };
+
+void StartToFirstFrame(benchmark::State& state) {
+    const auto target = static_cast<Target>(state.range(0));
+    const auto cache = static_cast<Cache>(state.range(1));
+    const std::string dataDir = kBenchDir + "/data";
+    const std::string cacheHome = kBenchDir + "/cache";
+    std::vector<std::string> args;
+    std::vector<std::string> environment = {"XDG_CACHE_HOME=" + cacheHome, "SDL_AUDIODRIVER=dummy"};
+    if (target == kHeadless) {
+        args = {
+            "--headless", "--scene", "Game", "--frames", "1", "--screenshot", kBenchDir + "/first-frame.png",
+            "--data-dir", dataDir};
+    } else {
+        const std::string& display = Display().Name();
+        if (display.empty()) {
+            state.SkipWithError("Xvfb is not installed or did not start");
+            return;
+        }
+        args = {"--frames", "1", "--data-dir", dataDir};
+        environment.push_back("DISPLAY=" + display);
+    }
+    std::filesystem::create_directories(kBenchDir);
+    if (cache == kWarm)
+        Run(args, environment);  // fills the cache
+    double whole = 0;
+    for (auto _ : state) {
+        if (cache == kCold) {
+            std::error_code ignored;
+            std::filesystem::remove_all(cacheHome, ignored);
+        }
+        const RunTimes times = Run(args, environment);
+        if (!times.ok) {
+            state.SkipWithError("quibblox failed or never reported its first frame");
+            return;
+        }
+        state.SetIterationTime(times.firstFrameMs / 1000);
+        whole += times.wholeMs;
+    }
+    state.counters["whole_ms"] = benchmark::Counter(whole / static_cast<double>(state.iterations()));
+}
+BENCHMARK(StartToFirstFrame)
+    ->ArgNames({"window", "cold"})
+    ->Args({kHeadless, kWarm})
+    ->Args({kHeadless, kCold})
+    ->Args({kWindow, kWarm})
+    ->Args({kWindow, kCold})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(2.0);
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +13,7 @@
 
 #include "platform/sdl/raster_cache.h"
 #include "platform/sdl/sprite_library.h"
+#include "platform/sdl/texture_cache.h"
 #include "sdl_fixture.h"
 
 namespace qb::test {
@@ -171,6 +174,65 @@ TEST(SvgDeclaredSizeTest, ReadsWidthAndHeightElseTheViewBox) {
         if (size) {
             EXPECT_EQ(*size, *c.size) << c.svg;
         }
+    }
+}
+
+}  // namespace
+}  // namespace qb::test
+
+namespace qb::test {
+namespace {
+
+// Large sprites are rasterized in bands on several threads; the bands must meet exactly.
+TEST(SpriteLibraryTest, LargeSpritesRasterizedInBandsMatchOnePiece) {
+    TempDir resources;
+    // Shapes and a gradient across every band boundary, and a viewBox that does not start at 0.
+    resources.Write(
+        "art/test/big.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='200' viewBox='-50 20 200 400'>"
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#f00'/>"
+        "<stop offset='1' stop-color='#00f'/></linearGradient></defs>"
+        "<rect x='-50' y='20' width='200' height='400' fill='url(#g)'/>"
+        "<circle cx='50' cy='220' r='90' fill='#0f0' fill-opacity='0.5' stroke='#000' stroke-width='7'/>"
+        "<path d='M-40 30 L140 410' stroke='#fff' stroke-width='3'/></svg>");
+    const std::string shipped = std::string(QB_SOURCE_DATA_DIR) + "/art/backgrounds/beach.svg";
+    struct Case {
+        std::string sprite;
+        std::vector<std::string> directories;
+        int width;
+    };
+    const Case cases[] = {{"test/big", {resources.path().string()}, 700},
+                          {"backgrounds/beach", {QB_SOURCE_DATA_DIR}, 1080}};
+    for (const Case& c : cases) {
+        SpriteLibrary library(DirectoryResolver(c.directories));
+        const SpriteSource* source = library.Find(c.sprite);
+        ASSERT_NE(source, nullptr) << c.sprite;
+        SDL_Surface* banded = library.Rasterize(c.sprite, *source, c.width, 1);
+        SDL_RWops* rw = SDL_RWFromConstMem(source->bytes.data(), static_cast<int>(source->bytes.size()));
+        SDL_Surface* whole = ToArgb8888(IMG_LoadSizedSVG_RW(rw, c.width, 0));
+        SDL_RWclose(rw);
+        ASSERT_NE(banded, nullptr) << c.sprite;
+        ASSERT_NE(whole, nullptr) << c.sprite;
+        ASSERT_EQ(banded->w, whole->w) << c.sprite;
+        ASSERT_EQ(banded->h, whole->h) << c.sprite;
+        // Below the first band, edge coverage may round a few levels apart (the shapes sit
+        // at other floating-point coordinates); nothing else may differ.
+        int largest = 0;
+        size_t differing = 0;
+        for (int y = 0; y < whole->h; ++y) {
+            const auto* a =
+                reinterpret_cast<const uint8_t*>(banded->pixels) + static_cast<ptrdiff_t>(y) * banded->pitch;
+            const auto* b =
+                reinterpret_cast<const uint8_t*>(whole->pixels) + static_cast<ptrdiff_t>(y) * whole->pitch;
+            for (int i = 0; i < whole->w * 4; ++i) {
+                largest = std::max(largest, std::abs(a[i] - b[i]));
+                differing += std::abs(a[i] - b[i]) > 2 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(largest, 32) << c.sprite;
+        EXPECT_LT(differing, static_cast<size_t>(whole->w) * whole->h * 4 / 500) << c.sprite;
+        SDL_FreeSurface(banded);
+        SDL_FreeSurface(whole);
     }
 }
 

@@ -117,6 +117,8 @@ SDL_Surface* RasterCache::Load(const std::string& sprite, uint64_t sourceHash, i
     File file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return nullptr;
+    // The pixels are read in one go: no stdio buffer in between.
+    std::setvbuf(file.get(), nullptr, _IONBF, 0);
     Header header{};
     if (std::fread(&header, sizeof header, 1, file.get()) != 1 ||
         std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.version != kVersion ||
@@ -133,9 +135,15 @@ SDL_Surface* RasterCache::Load(const std::string& sprite, uint64_t sourceHash, i
         return nullptr;
     const size_t rowBytes = static_cast<size_t>(surface->w) * 4;
     bool complete = true;
-    for (int y = 0; y < surface->h && complete; ++y) {
-        auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
-        complete = std::fread(row, 1, rowBytes, file.get()) == rowBytes;
+    if (static_cast<size_t>(surface->pitch) == rowBytes) {
+        // One read straight into the surface.
+        const size_t bytes = rowBytes * static_cast<size_t>(surface->h);
+        complete = std::fread(surface->pixels, 1, bytes, file.get()) == bytes;
+    } else {
+        for (int y = 0; y < surface->h && complete; ++y) {
+            auto* row = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+            complete = std::fread(row, 1, rowBytes, file.get()) == rowBytes;
+        }
     }
     // Nothing may follow the pixels, and they must be the ones written.
     if (!complete || std::fgetc(file.get()) != EOF || Checksum(surface) != header.pixelChecksum) {

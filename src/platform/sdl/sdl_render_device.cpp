@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
 
 #include "platform/core/log.h"
@@ -123,11 +124,53 @@ Color PixelImage::At(int x, int y) const {
 
 // --- creation ---
 
+static bool HasGpuRenderNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool SdlRenderDevice::DrawsWindowInSoftware(WindowDrawing drawing) {
+    switch (drawing) {
+        case WindowDrawing::Software:
+            return true;
+        case WindowDrawing::Gpu:
+            return false;
+        case WindowDrawing::Automatic:
+            break;
+    }
+    // Someone who names SDL's driver gets it; "software" is ours, which is SDL's renderer
+    // with the fast paths.
+    if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver != nullptr && *driver != '\0')
+        return SDL_strcasecmp(driver, "software") == 0;
+    return !HasGpuRenderNode();
+}
+
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, Options options,
                                                             std::string* error) {
     if (window == nullptr) {
         SetError(error, "Cannot create a renderer: no window");
         return nullptr;
+    }
+    if (DrawsWindowInSoftware(options.windowDrawing)) {
+        // The window's own framebuffer (X11 shared memory), not a GL texture standing in for it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        SDL_Renderer* renderer = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+        if (renderer != nullptr) {
+            std::unique_ptr<SdlRenderDevice> device(
+                new SdlRenderDevice(renderer, nullptr, std::move(options)));
+            device->window_ = window;
+            device->windowSurface_ = surface;
+            device->AimAt(surface);
+            Log::Info("Renderer: software, straight into the window's pixels (no GPU to draw with)");
+            return device;
+        }
+        Log::Info(std::string("Cannot draw into the window's pixels (") + SDL_GetError() +
+                  "); trying SDL's renderers");
     }
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -177,13 +220,64 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, O
       sprites_(options_.spriteCacheBytes),
       text_(options_.fonts, options_.textCacheBytes) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    if (surface_ != nullptr) {
-        target_.pixels = static_cast<uint32_t*>(surface_->pixels);
-        target_.pitch = surface_->pitch / 4;
-        target_.width = surface_->w;
-        target_.height = surface_->h;
-    }
+    if (surface_ != nullptr)
+        AimAt(surface_);
     RefreshTargetSize();
+}
+
+void SdlRenderDevice::AimAt(SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    // 32-bit pixels with the channels where the compositor writes them; anything else is
+    // left to SDL_Renderer.
+    if ((format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) || SDL_MUSTLOCK(surface)) {
+        target_ = {};
+        return;
+    }
+    target_.pixels = static_cast<uint32_t*>(surface->pixels);
+    target_.pitch = surface->pitch / 4;
+    target_.width = surface->w;
+    target_.height = surface->h;
+    targetHasAlpha_ = format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+void SdlRenderDevice::FollowWindowSurface() {
+    // SDL replaces the window's surface when the window changes size (the old one is freed
+    // by this very call): the renderer drawing into it must be replaced before any drawing.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == windowSurface_ && surface != nullptr && surface->w == target_.width &&
+        surface->h == target_.height)
+        return;
+    sprites_.DropTextures();
+    text_.DropTextures();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = surface != nullptr ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    windowSurface_ = surface;
+    if (renderer_ == nullptr) {
+        // Nothing to draw into this frame: draw into a small stand-in until the window has a
+        // surface again.
+        Log::Error(std::string("Cannot draw into the window's pixels: ") + SDL_GetError());
+        if (standIn_ == nullptr)
+            standIn_ = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(standIn_);
+        surface = standIn_;
+        windowSurface_ = nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    AimAt(surface);
+}
+
+void SdlRenderDevice::PaceSoftwareWindow() {
+    // A window drawn in software has no vertical sync to wait for: keep to 60 frames a
+    // second rather than spinning a processor core.
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    if (lastPresent_ != 0) {
+        const double elapsed = static_cast<double>(now - lastPresent_) / static_cast<double>(frequency);
+        const double wait = 1.0 / 60 - elapsed;
+        if (wait > 0.001)
+            SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -193,6 +287,8 @@ SdlRenderDevice::~SdlRenderDevice() {
     SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr)
         SDL_FreeSurface(surface_);
+    if (standIn_ != nullptr)
+        SDL_FreeSurface(standIn_);
 }
 
 std::string SdlRenderDevice::RendererName() const {
@@ -217,6 +313,8 @@ void SdlRenderDevice::RefreshTargetSize() {
 }
 
 void SdlRenderDevice::BeginFrame(Color clear) {
+    if (window_ != nullptr)
+        FollowWindowSurface();
     RefreshTargetSize();
     frame_ += 1;
     rasterizedThisFrame_ = 0;
@@ -243,10 +341,16 @@ void SdlRenderDevice::EndFrame() {
         else if (!error.empty())
             Log::Error(error);
     }
-    if (surface_ != nullptr)
+    if (surface_ != nullptr) {
         SDL_RenderFlush(renderer_);
-    else
+    } else if (window_ != nullptr) {
+        SDL_RenderFlush(renderer_);
+        PaceSoftwareWindow();
+        if (windowSurface_ != nullptr)
+            SDL_UpdateWindowSurface(window_);
+    } else {
         SDL_RenderPresent(renderer_);
+    }
     // The process's first frame: start-up benchmarks wait for this line.
     static bool firstFrameReported = false;
     if (!firstFrameReported) {
@@ -666,14 +770,14 @@ bool SdlRenderDevice::SavePng(const std::string& path, std::string* error) {
         const PixelTarget pixels = DirectTarget();
         written = WritePng(
             path, pixels.width, pixels.height,
-            [&pixels](int y, uint8_t* out) {
+            [&pixels, opaque = !targetHasAlpha_](int y, uint8_t* out) {
                 const uint32_t* in = pixels.pixels + static_cast<ptrdiff_t>(y) * pixels.pitch;
                 for (int x = 0; x < pixels.width; ++x) {
                     const uint32_t p = in[x];
                     out[4 * x] = static_cast<uint8_t>(p >> 16);
                     out[4 * x + 1] = static_cast<uint8_t>(p >> 8);
                     out[4 * x + 2] = static_cast<uint8_t>(p);
-                    out[4 * x + 3] = static_cast<uint8_t>(p >> 24);
+                    out[4 * x + 3] = opaque ? 255 : static_cast<uint8_t>(p >> 24);
                 }
             },
             &why);

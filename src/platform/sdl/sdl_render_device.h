@@ -2,8 +2,9 @@
 // SdlRenderDevice: the RenderDevice (platform/ui/render_device.h) on an SDL_Renderer.
 //
 // One class serves both targets, so a frame drawn headless looks as it does in the window:
-//   - ForWindow(): the window's renderer, GPU accelerated where available, SDL's software
-//     renderer otherwise. Draws at the window's output pixels (sharp on high-DPI screens).
+//   - ForWindow(): the window's renderer, GPU accelerated where available; without a GPU,
+//     software straight into the window's own pixels (WindowDrawing below), 60 frames a
+//     second at most. Draws at the window's output pixels (sharp on high-DPI screens).
 //   - Offscreen(): SDL's software renderer on a surface of the size given (1080 x 1920 for
 //     headless runs and screenshots). Needs no video driver.
 //
@@ -73,6 +74,13 @@ struct PixelImage {
     Color At(int x, int y) const;
 };
 
+// How a window is drawn: with the GPU through SDL's renderer, or in software straight into
+// the window's pixels. Automatic takes software when the machine has no GPU render node
+// (/dev/dri/renderD*), where SDL's GL renderer would be Mesa's software rasterizer, over
+// 50 MB of LLVM in memory and slower than drawing directly; SDL_RENDER_DRIVER, when set,
+// decides instead ("software" is ours, any other driver SDL's).
+enum class WindowDrawing { Automatic, Gpu, Software };
+
 class SdlRenderDevice final : public RenderDevice {
 public:
     struct Options {
@@ -85,7 +93,11 @@ public:
         int rasterizationsPerFrame = 2;
         // Where rasterized sprites are kept between runs (raster_cache.h); empty for none.
         std::filesystem::path rasterCacheDir;
+        WindowDrawing windowDrawing = WindowDrawing::Automatic;  // ForWindow only
     };
+
+    // Whether ForWindow with this choice draws in software.
+    static bool DrawsWindowInSoftware(WindowDrawing drawing);
 
     static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, Options options,
                                                       std::string* error = nullptr);
@@ -143,6 +155,9 @@ private:
 
     // True when the target's pixels are in reach: most drawing then skips SDL_Renderer.
     bool IsSoftware() const { return target_.pixels != nullptr; }
+    void AimAt(SDL_Surface* surface);
+    void FollowWindowSurface();
+    void PaceSoftwareWindow();
     PixelTarget DirectTarget();
     PixelRect ClipRect() const;
     void RefreshTargetSize();
@@ -161,7 +176,12 @@ private:
     void PaintBars();
 
     SDL_Renderer* renderer_;
-    SDL_Surface* surface_;  // offscreen target, or null for a window
+    SDL_Surface* surface_;                  // offscreen target, or null for a window
+    SDL_Window* window_ = nullptr;          // a window drawn in software, into:
+    SDL_Surface* windowSurface_ = nullptr;  // its surface (SDL's, not ours)
+    SDL_Surface* standIn_ = nullptr;        // drawn into while the window has no surface
+    Uint64 lastPresent_ = 0;
+    bool targetHasAlpha_ = true;
     Options options_;
     Letterbox box_;
     SpriteLibrary library_;

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "platform/core/log.h"
 #include "platform/sdl/texture_cache.h"
@@ -78,6 +80,129 @@ std::optional<float> PlainLength(const std::string& text) {
     if (!unit.empty() && unit != "px")
         return std::nullopt;
     return value;
+}
+
+// The tag without the attribute (name="..." or name='...'), when it has it.
+std::string WithoutAttribute(std::string tag, const std::string& name) {
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || std::string(" \t\r\n").find(tag[at - 1]) == std::string::npos)
+            continue;
+        size_t i = at + name.size();
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        if (i >= tag.size() || tag[i] != '=')
+            continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\''))
+            break;
+        const size_t end = tag.find(tag[i], i + 1);
+        if (end == std::string::npos)
+            break;
+        tag.erase(at, end + 1 - at);
+        break;
+    }
+    return tag;
+}
+
+// The four numbers of a viewBox.
+bool ReadViewBox(const std::string& text, float box[4]) {
+    const char* p = text.c_str();
+    for (int i = 0; i < 4; ++i) {
+        char* end = nullptr;
+        box[i] = std::strtof(p, &end);
+        if (end == p || !std::isfinite(box[i]))
+            return false;
+        p = end;
+        while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')
+            ++p;
+    }
+    return box[2] > 0 && box[3] > 0;
+}
+
+// Copies an RGBA32 (ABGR8888) band into rows of an ARGB8888 surface.
+void CopyBand(const SDL_Surface* band, SDL_Surface* out, int firstRow, int rows) {
+    for (int y = 0; y < rows; ++y) {
+        const auto* in = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(band->pixels) +
+                                                           static_cast<ptrdiff_t>(y) * band->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) +
+                                                static_cast<ptrdiff_t>(firstRow + y) * out->pitch);
+        for (int x = 0; x < out->w; ++x) {
+            const uint32_t p = in[x];  // bytes R, G, B, A: 0xAABBGGRR
+            row[x] = (p & 0xff00ff00u) | ((p & 0xffu) << 16) | ((p >> 16) & 0xffu);
+        }
+    }
+}
+
+// Large images (the full-screen background takes over 60 ms) are rasterized in horizontal
+// bands on several threads: each band is the same document with its root element's viewBox
+// narrowed to the band, so it lands on exactly the pixels it would have in one piece.
+// Null when the document's root element does not allow it (no plain size and viewBox of the
+// same aspect, or a preserveAspectRatio) or a band fails; the caller then rasterizes whole.
+constexpr int kBandedFromPixels = 640 * 640;
+
+SDL_Surface* RasterizeInBands(const std::string& svg, int width) {
+    const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (threads < 2 || close == std::string::npos)
+        return nullptr;
+    const std::string tag = svg.substr(open, close - open);
+    const std::optional<Vec2> size = SvgDeclaredSize(svg);
+    const std::optional<std::string> viewBoxText = Attribute(tag, "viewBox");
+    float box[4] = {};
+    if (!size || !viewBoxText || !ReadViewBox(*viewBoxText, box) || Attribute(tag, "preserveAspectRatio") ||
+        std::fabs(box[2] / box[3] - size->x / size->y) > 1e-4f * (size->x / size->y))
+        return nullptr;
+    // SDL_image's own arithmetic for a width-only request: scale, then the rounded-up size.
+    const float scale = static_cast<float>(width) / size->x;
+    const int height = static_cast<int>(std::ceil(size->y * scale));
+    if (static_cast<long>(width) * height < kBandedFromPixels)
+        return nullptr;
+
+    std::string rest = tag.substr(4);
+    for (const char* name : {"width", "height", "viewBox"})
+        rest = WithoutAttribute(rest, name);
+    const std::string before = svg.substr(0, open), after = svg.substr(close);
+    const int bandRows = (height + static_cast<int>(threads) - 1) / static_cast<int>(threads);
+    std::vector<SDL_Surface*> bands(threads, nullptr);
+    std::vector<std::thread> workers;
+    for (unsigned i = 0; i < threads; ++i) {
+        const int first = static_cast<int>(i) * bandRows;
+        const int rows = std::min(bandRows, height - first);
+        if (rows <= 0)
+            break;
+        // The band in the document's units, and in its viewBox's.
+        const double bandHeight = rows / static_cast<double>(scale);
+        const double viewTop = box[1] + first / static_cast<double>(scale) * box[3] / size->y;
+        const double viewHeight = bandHeight * box[3] / size->y;
+        char root[256];
+        SDL_snprintf(root, sizeof root, "<svg width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
+                     static_cast<double>(size->x), bandHeight, static_cast<double>(box[0]), viewTop,
+                     static_cast<double>(box[2]), viewHeight);
+        workers.emplace_back([&bands, i, document = before + root + rest + after, width] {
+            bands[i] = DecodeSvg(document, width, 0);
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (size_t i = 0; i < workers.size() && out != nullptr; ++i) {
+        const int first = static_cast<int>(i) * bandRows;
+        const int rows = std::min(bandRows, height - first);
+        SDL_Surface* band = bands[i];
+        if (band == nullptr || band->w != width || band->h < rows ||
+            band->format->format != SDL_PIXELFORMAT_RGBA32) {
+            SDL_FreeSurface(out);
+            out = nullptr;
+            break;
+        }
+        CopyBand(band, out, first, rows);
+    }
+    for (SDL_Surface* band : bands)
+        SDL_FreeSurface(band);
+    return out;
 }
 
 }  // namespace
@@ -179,8 +304,11 @@ SDL_Surface* SpriteLibrary::Rasterize(const std::string& sprite, const SpriteSou
     // only ever shrinks.
     const float coverX = static_cast<float>(width) / source.naturalSize.x;
     const float coverY = static_cast<float>(height) / source.naturalSize.y;
-    SDL_Surface* surface = ToArgb8888(coverX >= coverY ? DecodeSvg(source.bytes, std::max(width, 1), 0)
-                                                       : DecodeSvg(source.bytes, 0, std::max(height, 1)));
+    SDL_Surface* surface = coverX >= coverY ? RasterizeInBands(source.bytes, std::max(width, 1)) : nullptr;
+    if (surface == nullptr) {
+        surface = ToArgb8888(coverX >= coverY ? DecodeSvg(source.bytes, std::max(width, 1), 0)
+                                              : DecodeSvg(source.bytes, 0, std::max(height, 1)));
+    }
     rasterizations_ += 1;
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
         ReportBroken(sprite, "cannot rasterize " + source.path + ": " + IMG_GetError());

@@ -202,7 +202,19 @@ Vec2 TextRenderer::Measure(const TextRequest& request) {
     Vec2 size;
     if (SDL_Surface* surface = RenderSurface(shape)) {
         size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        SDL_FreeSurface(surface);
+        if (measured_.size() >= kMaxMeasured)
+            measured_.clear();
+        measured_[key] = size;
+        // Plain text measured is the very image Render would make for the same request (a
+        // target of one pixel per canvas unit draws exactly this): keep it for drawing.
+        const bool outlined = request.outlinePixels > 0 && request.outline.a > 0;
+        if (!outlined && textures_.Find(key) == nullptr) {
+            if (SDL_Surface* pixels = ToArgb8888(surface))
+                textures_.Insert(key, pixels);
+        } else {
+            SDL_FreeSurface(surface);
+        }
+        return size;
     }
     if (measured_.size() >= kMaxMeasured)
         measured_.clear();
