@@ -353,7 +353,7 @@ void SdlRenderDevice::EndFrame() {
     }
     // The process's first frame: start-up benchmarks wait for this line.
     static bool firstFrameReported = false;
-    if (!firstFrameReported) {
+    if (options_.announceFirstFrame && !firstFrameReported) {
         firstFrameReported = true;
         Log::Info(std::string("First frame ") + (surface_ != nullptr ? "drawn" : "shown") + ", about " +
                   std::to_string(MillisecondsSinceProcessStart()) + " ms after the process started");
