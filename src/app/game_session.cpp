@@ -82,6 +82,7 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
         SdlRenderDevice::Options deviceOptions;
         deviceOptions.resolver = Resolver();
         deviceOptions.rasterCacheDir = DefaultRasterCacheDir();
+        deviceOptions.announceFirstFrame = !options.script.has_value();
         std::string why;
         offscreen_ = SdlRenderDevice::Offscreen(1080, 1920, std::move(deviceOptions), &why);
         if (!offscreen_) {

@@ -49,8 +49,12 @@ int RunWindow(const AppOptions& options) {
     std::unique_ptr<SdlWindow> window = SdlWindow::Create({}, &why);
     if (!window)
         return PlayDemoInstead(options, "cannot open a window (" + why + ")");
-    std::unique_ptr<SdlRenderDevice> device = SdlRenderDevice::ForWindow(
-        window->handle(), {.resolver = session.Resolver(), .rasterCacheDir = DefaultRasterCacheDir()}, &why);
+    std::unique_ptr<SdlRenderDevice> device =
+        SdlRenderDevice::ForWindow(window->handle(),
+                                   {.resolver = session.Resolver(),
+                                    .rasterCacheDir = DefaultRasterCacheDir(),
+                                    .announceFirstFrame = true},
+                                   &why);
     if (!device)
         return PlayDemoInstead(options, "cannot draw in the window (" + why + ")");
     SdlAudioDevice audio({.resolver = session.Resolver()});
