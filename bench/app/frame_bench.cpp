@@ -61,6 +61,11 @@ void WholeFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(WholeFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Fixed frame counts, for instruction counts that do not depend on the machine's load:
+//   valgrind --tool=callgrind frame_bench --benchmark_filter=WholeFrameCounted20/0   (and 80)
+// (instructions of the 80-frame run - those of the 20-frame run) / 60 = one warm frame.
+BENCHMARK(WholeFrame)->Name("WholeFrameCounted20")->Arg(0)->Arg(1)->Iterations(20);
+BENCHMARK(WholeFrame)->Name("WholeFrameCounted80")->Arg(0)->Arg(1)->Iterations(80);
 
 }  // namespace
 }  // namespace qb
