@@ -137,7 +137,6 @@ public:
     bool IsAccelerated() const;
     bool IsOffscreen() const { return surface_ != nullptr; }
     const TextureCache& spriteCache() const { return sprites_; }
-    const SpriteLibrary& spriteLibrary() const { return library_; }
     const TextureCache& textCache() const { return text_.textures(); }
     bool HasFont() { return text_.HasFont(); }
 
