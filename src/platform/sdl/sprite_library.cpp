@@ -46,8 +46,14 @@ SDL_Surface* DecodePng(const std::string& bytes) {
 // Probe size for reading an SVG's aspect: wide enough that rounding hardly moves the ratio.
 constexpr int kProbeWidth = 256;
 
-// The value of attribute `name` inside the tag text, or nothing.
-std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
+// Where attribute `name` stands inside the tag text: from its name to its closing quote.
+struct AttributeSpan {
+    size_t start = 0;       // the first character of the name
+    size_t valueStart = 0;  // just after the opening quote
+    size_t valueEnd = 0;    // the closing quote
+};
+
+std::optional<AttributeSpan> FindAttribute(const std::string& tag, const std::string& name) {
     for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
         // A whole attribute name: after white space, followed by '='.
         if (at == 0 || std::string(" \t\r\n").find(tag[at - 1]) == std::string::npos)
@@ -65,9 +71,17 @@ std::optional<std::string> Attribute(const std::string& tag, const std::string& 
         const size_t end = tag.find(tag[i], i + 1);
         if (end == std::string::npos)
             return std::nullopt;
-        return tag.substr(i + 1, end - i - 1);
+        return AttributeSpan{at, i + 1, end};
     }
     return std::nullopt;
+}
+
+// The value of attribute `name` inside the tag text, or nothing.
+std::optional<std::string> Attribute(const std::string& tag, const std::string& name) {
+    const std::optional<AttributeSpan> span = FindAttribute(tag, name);
+    if (!span)
+        return std::nullopt;
+    return tag.substr(span->valueStart, span->valueEnd - span->valueStart);
 }
 
 // A length that is a plain positive number, optionally in px.
@@ -84,25 +98,8 @@ std::optional<float> PlainLength(const std::string& text) {
 
 // The tag without the attribute (name="..." or name='...'), when it has it.
 std::string WithoutAttribute(std::string tag, const std::string& name) {
-    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || std::string(" \t\r\n").find(tag[at - 1]) == std::string::npos)
-            continue;
-        size_t i = at + name.size();
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
-            ++i;
-        if (i >= tag.size() || tag[i] != '=')
-            continue;
-        ++i;
-        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i])))
-            ++i;
-        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\''))
-            break;
-        const size_t end = tag.find(tag[i], i + 1);
-        if (end == std::string::npos)
-            break;
-        tag.erase(at, end + 1 - at);
-        break;
-    }
+    if (const std::optional<AttributeSpan> span = FindAttribute(tag, name))
+        tag.erase(span->start, span->valueEnd + 1 - span->start);
     return tag;
 }
 
