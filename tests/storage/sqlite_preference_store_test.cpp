@@ -114,8 +114,9 @@ TEST_F(SqlitePreferenceStoreTest, KilledProcessKeepsEveryReportedWrite) {
     SqlitePreferenceStore store(File());
     ASSERT_TRUE(store.IsPersistent());
     const std::int32_t stored = store.GetInt("remaining_coins");
+    // The child keeps writing between the parent's last read and the kill, so later writes may
+    // be there too; what must never happen is a reported write missing.
     EXPECT_GE(stored, reported) << "a reported write was lost";
-    EXPECT_LE(stored, reported + 1);
     EXPECT_EQ(ErrorCount(log), 0u);
 }
 
