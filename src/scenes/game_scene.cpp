@@ -93,6 +93,12 @@ void BuildGameScene(Engine& engine) {
     // the default theme, and on a first run that may be this one.
     if (!Prefs().HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
         Prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DEFAULT_THEME_MONSTERS);
+    // Likewise the sound and vibration switches, which the home screen's settings menu turns
+    // on at its first start: a run that begins here would otherwise play silently.
+    for (std::string_view key : {Constants::PREFS_SOUND_ON, Constants::PREFS_VIBRATE_ON}) {
+        if (!Prefs().HasKey(key))
+            Prefs().SetInt(key, 1);
+    }
     BuildStyleHolders(engine);
 
     Object& canvas = CreateCanvas(engine, "Canvas");
