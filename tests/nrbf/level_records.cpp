@@ -98,6 +98,19 @@ NrbfObject ToNrbf(const LevelRecord& level) {
     return record;
 }
 
+LevelRecord DefaultLevelRecord() {
+    return LevelRecord{1,
+                       std::nullopt,
+                       {0, 0, 0, 0, 3},
+                       {0, 0, 0, 0, 0},
+                       0.0f,
+                       {0, 0, 0, 0},
+                       {0, 0, 0, 0},
+                       {0, 0, 0, 0},
+                       {0, 0, 0, 0},
+                       false};
+}
+
 NrbfObject ProbeRecord() {
     NrbfObject probe(kProbe);
     probe.AddString("name", "Quibblox h\xC3\xA9llo \xE2\x9C\x93")

@@ -46,6 +46,9 @@ NrbfObject ToNrbf(const BoardSnapshot& board);
 NrbfObject ToNrbf(const LevelRecord& level);
 // The probe's fixed contents (the peer's `write probe` writes the same).
 NrbfObject ProbeRecord();
+// A level record of mostly defaults, shared by several tests: level 1, no spawn values, a
+// count of 3 in the last goal slot, everything else zero.
+LevelRecord DefaultLevelRecord();
 
 // Typed reads; nullopt with `error` set when the file does not hold that record.
 std::optional<LevelSave> ReadLevelSave(const NrbfReadResult& file, std::string& error);

@@ -29,16 +29,7 @@ TEST(NrbfFields, ReadsTheRecordKindsBack) {
     EXPECT_EQ(board->monsters[1].value, 2048);
     EXPECT_EQ(board->monsters[1].pointY, 3);
 
-    test::LevelRecord defaults{1,
-                               std::nullopt,
-                               {0, 0, 0, 0, 3},
-                               {0, 0, 0, 0, 0},
-                               0.0f,
-                               {0, 0, 0, 0},
-                               {0, 0, 0, 0},
-                               {0, 0, 0, 0},
-                               {0, 0, 0, 0},
-                               false};
+    const test::LevelRecord defaults = test::DefaultLevelRecord();
     const auto level = test::ReadLevelRecord(WrittenAndRead(test::ToNrbf(defaults)), error);
     ASSERT_TRUE(level) << error;
     EXPECT_FALSE(level->initialMonsters.has_value());

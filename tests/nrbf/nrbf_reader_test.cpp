@@ -303,16 +303,7 @@ TEST(NrbfReader, RefusesEveryTruncationOfEveryRecordKind) {
     const std::vector<NrbfObject> records = {
         test::ToNrbf(test::LevelSave{7, 2, 0}),
         test::ToNrbf(test::BoardSnapshot{{{8, 0, 0}, {2048, 3, 3}, {4, 1, 2}}, 3}),
-        test::ToNrbf(test::LevelRecord{1,
-                                       std::nullopt,
-                                       {0, 0, 0, 0, 3},
-                                       {0, 0, 0, 0, 0},
-                                       0.0f,
-                                       {0, 0, 0, 0},
-                                       {0, 0, 0, 0},
-                                       {0, 0, 0, 0},
-                                       {0, 0, 0, 0},
-                                       false}),
+        test::ToNrbf(test::DefaultLevelRecord()),
         test::ProbeRecord(),
     };
     for (const NrbfObject& record : records) {
