@@ -80,6 +80,7 @@
 #include "platform/core/instance.h"
 #include "platform/core/routine.h"
 #include "platform/core/tween.h"
+#include "services/ads/reward_receivers.h"
 
 namespace qb {
 
@@ -267,8 +268,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     enum class Completion { Cleared, Skipped, Continued };
@@ -329,6 +332,9 @@ private:
     mutable std::vector<Tween> tweens_;
     mutable std::vector<RoutineHandle> routines_;
     std::vector<RoutineHandle> flights_;
+    // The rewarded videos this board pays out, registered while it is active.
+    RewardReceiverHandle extraCoinsReceiver_;
+    RewardReceiverHandle continueReceiver_;
 };
 
 }  // namespace qb

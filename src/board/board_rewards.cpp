@@ -5,23 +5,26 @@
 #include "platform/core/log.h"
 #include "platform/services/services.h"
 
+#include "services/ads/ads_manager.h"
+#include "services/ads/placements.h"
 #include "services/review/game_review_manager.h"
 
 namespace qb {
 
 using namespace board_detail;
 
-namespace {
-
-// Ask whether a video is available; if so, show one under the placement. Otherwise nothing
-// at all: no message, no retry. The request grants nothing by itself.
-void RequestRewardedVideo(std::string_view placement) {
-    RewardedVideo& video = Services::GetRewardedVideo();
-    if (video.IsRewardedVideoAvailable())
-        video.ShowRewardedVideo(placement);
+// The board takes its two rewards while it is active, as the one board of the scene.
+void Board::OnEnable() {
+    extraCoinsReceiver_ =
+        RegisterRewardReceiver(engine(), placements::kExtraCoins, [this] { HundredCoinsLevelUpReward(); });
+    continueReceiver_ =
+        RegisterRewardReceiver(engine(), placements::kContinueGameOver, [this] { ExtraChanceRewarded(); });
 }
 
-}  // namespace
+void Board::OnDisable() {
+    extraCoinsReceiver_.Reset();
+    continueReceiver_.Reset();
+}
 
 void board_detail::AskForReview() {
     if (GameReviewManager* review = GameReviewManager::instance())
@@ -29,11 +32,11 @@ void board_detail::AskForReview() {
 }
 
 void Board::ShowExtraChanceRewarded() {
-    RequestRewardedVideo("Continue_Game_Over");
+    AdsManager::RequestRewardedVideo(placements::kContinueGameOver);
 }
 
 void Board::ShowExtraCoinRewarded() {
-    RequestRewardedVideo("Extra_Coins");
+    AdsManager::RequestRewardedVideo(placements::kExtraCoins);
 }
 
 void Board::ExtraChanceRewarded() {

@@ -135,6 +135,15 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
+    // The engine's own T, made (default-constructed) on first use and destroyed with the
+    // engine, after every object: state that belongs to one engine rather than to a scene.
+    template <class T>
+    T& Shared() {
+        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
 
 private:
     friend class Object;
@@ -174,6 +183,7 @@ private:
     std::shared_ptr<SceneLoad> backgroundLoad_;
 
     std::map<std::type_index, void*> services_;
+    std::map<std::type_index, std::shared_ptr<void>> shared_;
     std::vector<std::function<void()>> frameStartHooks_;
     Engine* previous_ = nullptr;
     // Time since start is summed in double, so thousands of 1/60 s frames add up exactly

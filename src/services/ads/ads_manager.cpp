@@ -5,12 +5,32 @@
 #include "platform/services/local/service_settings.h"
 #include "platform/services/services.h"
 #include "progress/coin_manager.h"
-#include "services/ads/classic_board_rewards.h"
 #include "services/ads/placements.h"
+#include "services/ads/reward_receivers.h"
 
 namespace qb {
 
 InstanceSlot<AdsManager> AdsManager::slot_;
+
+namespace {
+
+// The placements paid out by a registered receiver (reward_receivers.h). The event, when
+// there is one, is logged just before the grant; a receiver that logs with the amounts it
+// granted (the daily reward) has none here.
+struct ReceivedReward {
+    std::string_view placement;
+    std::string_view event;
+    std::string_view receiver;  // for the log line when none is registered
+};
+
+constexpr ReceivedReward kReceivedRewards[] = {
+    {placements::kDailyReward, "", "the daily-reward calendar"},
+    {placements::kExtraCoins, "level_up_coins_collected", "the classic board"},
+    {placements::kContinueGameOver, "game_over_continued", "the classic board"},
+    {placements::kDoubleScoreRushMode, "rush_mode_score_doubled", "the rush board"},
+};
+
+}  // namespace
 
 void AdsManager::RequestRewardedVideo(std::string_view placement) {
     RewardedVideo& video = Services::GetRewardedVideo();
@@ -78,16 +98,22 @@ void AdsManager::RewardedVideoAvailabilityChanged(bool available) {
 }
 
 void AdsManager::RewardedVideoRewarded(const std::string& placement) {
-    if (placement == placements::kDailyReward) {
-        LogNoReceiver(placement, "the daily-reward calendar");
-    } else if (placement == placements::kShopHundredCoins) {
+    if (placement == placements::kShopHundredCoins) {
         GrantShopCoins(placement);
-    } else if (placement == placements::kExtraCoins) {
-        GrantLevelUpCoins(placement);
-    } else if (placement == placements::kContinueGameOver) {
-        GrantExtraChance(placement);
-    } else if (placement == placements::kDoubleScoreRushMode) {
-        LogNoReceiver(placement, "the rush board");
+        return;
+    }
+    for (const ReceivedReward& reward : kReceivedRewards) {
+        if (placement != reward.placement)
+            continue;
+        RewardReceivers& receivers = RewardReceivers::Of(engine());
+        if (!receivers.HasReceiver(placement)) {
+            LogNoReceiver(placement, reward.receiver);
+            return;
+        }
+        if (!reward.event.empty())
+            Services::GetAnalytics().LogEvent(reward.event);
+        receivers.Grant(placement);
+        return;
     }
 }
 
@@ -108,26 +134,6 @@ void AdsManager::GrantShopCoins(const std::string& placement) {
     }
     Services::GetAnalytics().LogEvent("shop_coins_collected");
     coins->SetCoins(coins->Coins() + kShopRewardCoins);
-}
-
-void AdsManager::GrantLevelUpCoins(const std::string& placement) {
-    Board* board = FindClassicBoard(engine());
-    if (board == nullptr) {
-        LogNoReceiver(placement, "the classic board");
-        return;
-    }
-    Services::GetAnalytics().LogEvent("level_up_coins_collected");
-    GiveLevelUpCoins(*board);
-}
-
-void AdsManager::GrantExtraChance(const std::string& placement) {
-    Board* board = FindClassicBoard(engine());
-    if (board == nullptr) {
-        LogNoReceiver(placement, "the classic board");
-        return;
-    }
-    Services::GetAnalytics().LogEvent("game_over_continued");
-    GiveExtraChance(*board);
 }
 
 void AdsManager::LogNoReceiver(const std::string& placement, std::string_view receiver) {

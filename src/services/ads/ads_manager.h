@@ -2,7 +2,7 @@
 // AdsManager: the game's side of the rewarded videos. One instance per run, kept across scenes.
 //
 // It starts the ad service, listens to its events and hands each granted reward, by placement
-// name, to the component that owns it in the active scene at that moment. A request and its
+// name, to the receiver registered for that placement at that moment. A request and its
 // reward share no state: the reward follows only the placement name the service returns.
 //
 // Requests (RequestRewardedVideo, used by every offering button): ask the service whether a
@@ -10,19 +10,21 @@
 // A request grants nothing; only the service's rewarded event does.
 //
 // Rewarded(placement), the names compared case-sensitively; any other name does nothing:
-//   "Daily_Reward"            the daily-reward calendar's receiver is not in the game yet
 //   "Shop_Hundred_Coins"      event "shop_coins_collected", then the balance += 299
-//   "Extra_Coins"             event "level_up_coins_collected", then
-//                             Board::HundredCoinsLevelUpReward() on "NodeBoard"
-//   "Continue_Game_Over"      event "game_over_continued", then Board::ExtraChanceRewarded()
-//   "Double_Score_Rush_mode"  the rush board's receiver is not in the game yet
-// A reward whose receiver the active scene does not hold (no "NodeBoard" with a Board, no
-// CoinManager, or a receiver not built yet) grants nothing, logs no event and writes one
-// line to the device log.
+//   "Daily_Reward"            the daily-reward calendar's receiver (it logs its own event)
+//   "Extra_Coins"             event "level_up_coins_collected", then the receiver (the
+//                             classic board's HundredCoinsLevelUpReward)
+//   "Continue_Game_Over"      event "game_over_continued", then the receiver (the classic
+//                             board's ExtraChanceRewarded)
+//   "Double_Score_Rush_mode"  event "rush_mode_score_doubled", then the receiver (the rush
+//                             board)
+// Receivers register with the engine's RewardReceivers (reward_receivers.h); this class never
+// names them. A reward with no receiver registered (or, for the shop, no CoinManager) grants
+// nothing, logs no event and writes one line to the device log.
 //
 // Other events: clicked logs "rewarded_clicked:" + placement; show failed logs
-// "rewaded_video_show_failed: " + code + " : " + description (the names are the analytics
-// index's, misspelling included); availability changed to true on the "HomeScreen" scene asks
+// "rewaded_video_show_failed: " + code + " : " + description (that spelling is the event's
+// name in the reports, so it stays); availability changed to true on the "HomeScreen" scene asks
 // the home screen to open its daily-reward panel. Nothing is ever shown to the player.
 //
 // Lifecycle: OnCreate registers the instance (a later copy removes itself, the component
@@ -67,8 +69,6 @@ protected:
 
 private:
     void GrantShopCoins(const std::string& placement);
-    void GrantLevelUpCoins(const std::string& placement);
-    void GrantExtraChance(const std::string& placement);
     static void LogNoReceiver(const std::string& placement, std::string_view receiver);
 
     static InstanceSlot<AdsManager> slot_;
