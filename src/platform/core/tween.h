@@ -90,7 +90,7 @@ Tween TweenColor(Object& target, std::function<Color()> get, std::function<void(
                  float duration);
 Tween TweenFloat(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
                  float duration);
-// Kills every tween on the object (DOTween's DOKill), without calling back.
+// Stops every tween running on the object where it stands; none of their completions is called.
 void KillTweens(Object& target);
 
 // The offset of a punch at progress t, as a fraction of the punch: 0 at both ends.
