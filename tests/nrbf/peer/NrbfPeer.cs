@@ -1,5 +1,7 @@
-// The reference peer for the NRBF interop tests: the game's three record kinds, declared as
-// the game's own C# classes would be, serialized by Mono's BinaryFormatter.
+// The .NET side of the NRBF interop tests: our three record kinds (level save, board, level
+// definition) as plain [Serializable] C# classes, written and read by Mono's BinaryFormatter.
+// What it writes must read back in our C++ reader and what our writer makes must read back
+// here, so our save files are checked against .NET's own encoder and decoder.
 //
 // Built as the assembly "Quibblox" 1.0.0.0, so the library and class names in the stream are
 // the ones our writer uses.
