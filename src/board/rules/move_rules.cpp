@@ -42,7 +42,7 @@ void PlanMoveByLaneShapes(const Cells& before, Direction dir, MoveResult& out) {
     const uint64_t plan = detail::StepPlanOf(outcome, dir);
 
     // The cells after the move are the cells before it with the steps applied in order. Read
-    // from a copy: out may be the same object as before.
+    // from a copy: `out` may be the same object as `before`.
     const std::array<int32_t, kCellCount> values = before.value;
     out.after.value = values;
     out.after.combined = {};
