@@ -4,7 +4,7 @@
 //
 //     {
 //       "rewardedVideoAppKey": "1a2b3c4d",
-//       "storePageUrl": "https://play.google.com/store/apps/details?id=..."
+//       "storePageUrl": "https://store.example.invalid/quibblox"
 //     }
 //
 // Contract:
