@@ -19,7 +19,7 @@ using nrbf::PrimitiveType;
 using nrbf::RecordType;
 using test::ClassMember;
 using test::Int32Member;
-using test::MemberSpec;
+using test::MemberLayout;
 using test::ObjectMember;
 using test::RecordBytes;
 using test::StringMember;
@@ -28,11 +28,11 @@ const char* const kListOfItems =
     "System.Collections.Generic.List`1[[Item, Quibblox, Version=1.0.0.0, Culture=neutral, "
     "PublicKeyToken=null]]";
 
-MemberSpec ListMember(std::string name) {
-    return MemberSpec{std::move(name), BinaryType::SystemClass, PrimitiveType::Int32, kListOfItems, 0};
+MemberLayout ListMember(std::string name) {
+    return MemberLayout{std::move(name), BinaryType::SystemClass, PrimitiveType::Int32, kListOfItems, 0};
 }
 
-std::vector<MemberSpec> ListMembers(MemberSpec items) {
+std::vector<MemberLayout> ListMembers(MemberLayout items) {
     items.name = "_items";
     return {items, Int32Member("_size"), Int32Member("_version")};
 }
@@ -102,7 +102,7 @@ TEST(NrbfReader, ReadsListItemsFromAnyArrayRecord) {
     // member array as a BinaryArray of primitives.
     RecordBytes b;
     b.Header().Library(2);
-    b.Class(1, "Root", {ListMember("items"), MemberSpec{"numbers", BinaryType::PrimitiveArray}}, 2)
+    b.Class(1, "Root", {ListMember("items"), MemberLayout{"numbers", BinaryType::PrimitiveArray}}, 2)
         .Ref(3)
         .Ref(4);
     b.Class(3, kListOfItems, ListMembers(ObjectMember("")), 0).Ref(5).Int32(2).Int32(9);
@@ -229,7 +229,7 @@ std::vector<BadStream> BadStreams() {
         "runs over five bytes");
     const auto rootWithArray = [] {
         RecordBytes r;
-        r.Header().Library(2).Class(1, "A", {MemberSpec{"a", BinaryType::PrimitiveArray}}, 2);
+        r.Header().Library(2).Class(1, "A", {MemberLayout{"a", BinaryType::PrimitiveArray}}, 2);
         return r;
     };
     add("Int32 array longer than the file",

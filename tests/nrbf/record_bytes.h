@@ -13,7 +13,7 @@
 namespace qb::test {
 
 // One member of a class record's metadata: its name, binary type and the type's extra bytes.
-struct MemberSpec {
+struct MemberLayout {
     std::string name;
     nrbf::BinaryType type;
     nrbf::PrimitiveType primitive = nrbf::PrimitiveType::Int32;  // Primitive, PrimitiveArray
@@ -21,16 +21,16 @@ struct MemberSpec {
     int32_t libraryId = 0;                                       // Class
 };
 
-inline MemberSpec Int32Member(std::string name) {
+inline MemberLayout Int32Member(std::string name) {
     return {std::move(name), nrbf::BinaryType::Primitive};
 }
-inline MemberSpec StringMember(std::string name) {
+inline MemberLayout StringMember(std::string name) {
     return {std::move(name), nrbf::BinaryType::String};
 }
-inline MemberSpec ObjectMember(std::string name) {
+inline MemberLayout ObjectMember(std::string name) {
     return {std::move(name), nrbf::BinaryType::Object};
 }
-inline MemberSpec ClassMember(std::string name, std::string className, int32_t libraryId) {
+inline MemberLayout ClassMember(std::string name, std::string className, int32_t libraryId) {
     return {std::move(name), nrbf::BinaryType::Class, nrbf::PrimitiveType::Int32, std::move(className),
             libraryId};
 }
@@ -70,18 +70,18 @@ public:
     }
 
     // ClassWithMembersAndTypes (or the system variant when libraryId is 0); values follow.
-    RecordBytes& Class(int32_t id, std::string_view name, const std::vector<MemberSpec>& members,
+    RecordBytes& Class(int32_t id, std::string_view name, const std::vector<MemberLayout>& members,
                        int32_t libraryId) {
         Record(libraryId == 0 ? nrbf::RecordType::SystemClassWithMembersAndTypes
                               : nrbf::RecordType::ClassWithMembersAndTypes);
         Int32(id).String(name).Int32(static_cast<int32_t>(members.size()));
-        for (const MemberSpec& m : members) {
+        for (const MemberLayout& m : members) {
             String(m.name);
         }
-        for (const MemberSpec& m : members) {
+        for (const MemberLayout& m : members) {
             Byte(static_cast<uint8_t>(m.type));
         }
-        for (const MemberSpec& m : members) {
+        for (const MemberLayout& m : members) {
             if (m.type == nrbf::BinaryType::Primitive || m.type == nrbf::BinaryType::PrimitiveArray) {
                 Byte(static_cast<uint8_t>(m.primitive));
             } else if (m.type == nrbf::BinaryType::SystemClass) {
