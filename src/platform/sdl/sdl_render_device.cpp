@@ -1,11 +1,8 @@
 #include "platform/sdl/sdl_render_device.h"
 
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -77,33 +74,15 @@ Vec2 AlignedCentre(TextAlign align, Vec2 half, Vec2 block) {
     return {};
 }
 
-// Milliseconds since this process started (Linux: its start time in /proc, in 10 ms ticks);
-// -1 where that cannot be read.
-long MillisecondsSinceProcessStart() {
-    std::FILE* stat = std::fopen("/proc/self/stat", "r");
-    if (stat == nullptr)
-        return -1;
-    char buffer[1024] = {};
-    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, stat);
-    std::fclose(stat);
-    // Field 22, counted after the command name's closing parenthesis (field 2).
-    const char* p = std::strrchr(buffer, ')');
-    if (n == 0 || p == nullptr)
-        return -1;
-    unsigned long long startTicks = 0;
-    for (int field = 3; field <= 22 && p != nullptr; ++field) {
-        p = std::strchr(p + 1, ' ');
-        if (p != nullptr && field == 22)
-            startTicks = std::strtoull(p + 1, nullptr, 10);
-    }
-    timespec now{};
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    if (startTicks == 0 || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
-        return -1;
-    const double started = static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
-    const double elapsed =
-        static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started;
-    return std::lround(elapsed * 1000);
+// When this program began to run: set while the binary's globals are initialized, before main.
+// The kernel's start time of the process is no use here: a launcher script that exec's the game
+// hands over its own process, started however long before (a build, a wait), and that time
+// would be counted too.
+const std::chrono::steady_clock::time_point kProgramStart = std::chrono::steady_clock::now();
+
+long MillisecondsSinceProgramStart() {
+    const auto elapsed = std::chrono::steady_clock::now() - kProgramStart;
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
@@ -356,7 +335,7 @@ void SdlRenderDevice::EndFrame() {
     if (options_.announceFirstFrame && !firstFrameReported) {
         firstFrameReported = true;
         Log::Info(std::string("First frame ") + (surface_ != nullptr ? "drawn" : "shown") + ", about " +
-                  std::to_string(MillisecondsSinceProcessStart()) + " ms after the process started");
+                  std::to_string(MillisecondsSinceProgramStart()) + " ms after the program started");
     }
 }
 

@@ -94,7 +94,7 @@ public:
         // Where rasterized sprites are kept between runs (raster_cache.h); empty for none.
         std::filesystem::path rasterCacheDir;
         WindowDrawing windowDrawing = WindowDrawing::Automatic;  // ForWindow only
-        // Log "First frame drawn/shown, about N ms after the process started" at the first
+        // Log "First frame drawn/shown, about N ms after the program started" at the first
         // EndFrame of the process (start-up benchmarks wait for it).
         bool announceFirstFrame = false;
     };
