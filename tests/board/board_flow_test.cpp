@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLevel{"SpawnOfThree", Definition("[2, 3]", "[1, 0, 0, 0, 0]", "[8, 0, 0, 0, 0]"),
                     "initialMonsters[1]"},
         BrokenLevel{"GapBeforeAGoal", Definition("[2]", "[0, 2, 0, 0, 0]", "[0, 8, 0, 0, 0]"),
-                    "slots in use come first"},
-        BrokenLevel{"CountOfTypeZero", Definition("[2]", "[2, 0, 0, 0, 0]", "[0, 0, 0, 0, 0]"), "of type 0"},
+                    "slots in use must come first"},
+        BrokenLevel{"CountOfTypeZero", Definition("[2]", "[2, 0, 0, 0, 0]", "[0, 0, 0, 0, 0]"), "its type is 0"},
         BrokenLevel{"NegativeCount", Definition("[2]", "[-1, 0, 0, 0, 0]", "[8, 0, 0, 0, 0]"),
                     "counts are 0 or more"},
         BrokenLevel{"NotJson", "{\"level\": 3,", "parse error"}));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "level_definition.h"
-#include "level_faults.h"
+#include "board/level_format/level_rules.h"
+#include "board/level_format/level_text.h"
 
 namespace qb {
 namespace {
@@ -15,16 +15,16 @@ const std::string kFixtures = QB_LEVEL_FIXTURES_DIR;
 
 // Every fault of a file, from the reader and, once it has read the file, from the rules.
 std::vector<std::string> FaultsOf(const std::string& path) {
-    LevelFile file = ReadLevelFile(path);
+    LevelParse file = ReadLevelFile(path);
     if (!file.definition) {
         return file.faults;
     }
-    return FindLevelFaults(*file.definition, path);
+    return FindStrictFaults(*file.definition, path);
 }
 
 TEST(LevelFaults, AValidDefinitionHasNoFault) {
     const std::string path = kFixtures + "/valid/level7.json";
-    const LevelFile file = ReadLevelFile(path);
+    const LevelParse file = ReadLevelFile(path);
     ASSERT_TRUE(file.definition.has_value());
     EXPECT_EQ(file.definition->level, 7);
     EXPECT_EQ(file.definition->monsterTypes[0], 8);
@@ -90,11 +90,11 @@ TEST(LevelFaults, AnUnreadableFileIsOneFault) {
 }
 
 TEST(LevelFaults, EveryShapeFaultOfOneFileIsReported) {
-    const LevelFile file = ParseLevelText(
+    const LevelParse file = ParseLevelText(
         R"({"level": 2.5, "initialMonsters": [2, "4"], "monsterCount": [1, 0, 0, 0, 0],
             "monsterTypes": {}, "timeCap": "soon", "rowOne": [0, 0, 0, 0], "rowTwo": [0, 0, 0, 0],
             "rowThree": [0, 0, 0, 0], "rowFour": [0, 0, 0, 4294967296], "bossLevel": 1})",
-        "level2.json");
+        "level2.json", LevelReading::Strict);
     EXPECT_FALSE(file.definition.has_value());
     EXPECT_EQ(file.faults, (std::vector<std::string>{
                                "level2.json: level must be an integer, found a fraction",
@@ -113,13 +113,13 @@ TEST(LevelFaults, GoalsAreCheckedAgainstWhatAMergeCanMake) {
     definition.monsterTypes = {4, 0, 0, 0, 0};
     definition.timeCap = 90;
     EXPECT_EQ(
-        FindLevelFaults(definition, "level12.json"),
+        FindStrictFaults(definition, "level12.json"),
         std::vector<std::string>{
             "level12.json: goal slot 0 asks for 4s, but the smallest merge makes 8 (two of the smallest "
             "spawn, 4)"});
 
     definition.monsterCount = {0, 0, 0, 0, 0};
-    EXPECT_EQ(FindLevelFaults(definition, "level12.json"),
+    EXPECT_EQ(FindStrictFaults(definition, "level12.json"),
               std::vector<std::string>{
                   "level12.json: no goal slot is in use; the level would complete before the first move"});
 }
@@ -135,10 +135,10 @@ TEST(LevelFaults, TheStartNeedsFreeCellsForItsMonsters) {
         column = {1, 1, 1, 1};
     }
     definition.columns[0] = {0, 0, 0, 1};  // three free cells, in one column
-    EXPECT_EQ(FindLevelFaults(definition, "level4.json"),
+    EXPECT_EQ(FindStrictFaults(definition, "level4.json"),
               std::vector<std::string>{"level4.json: the bricks leave 3 free cells; the start needs 4"});
     definition.level = 5;
-    EXPECT_EQ(FindLevelFaults(definition, "level5.json"), std::vector<std::string>{});
+    EXPECT_EQ(FindStrictFaults(definition, "level5.json"), std::vector<std::string>{});
 }
 
 TEST(LevelFaults, LevelNumberComesFromTheFileName) {

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "level_definition.h"
+#include "board/level_format/level_definition.h"
 #include "level_simulation.h"
 
 namespace qb {

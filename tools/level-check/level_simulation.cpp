@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "board/level_format/level_rules.h"
 #include "greedy_bot.h"
-#include "level_faults.h"
 
 namespace qb {
 
 namespace {
 
-constexpr int32_t kStartingSixtyFour = 64;
 constexpr int32_t kStartSpawns = 2;
 constexpr std::array<Direction, kDirectionCount> kAllDirections = {Direction::RIGHT, Direction::DOWN,
                                                                    Direction::LEFT, Direction::UP};
@@ -30,7 +29,7 @@ LevelGame::LevelGame(const LevelDefinition& definition, FastRandom& random)
     : definition_(definition), random_(random) {
     for (int32_t x = 0; x < kLevelColumns; ++x) {
         for (int32_t y = 0; y < kLevelCellsPerColumn; ++y) {
-            if (definition.columns[static_cast<size_t>(x)][static_cast<size_t>(y)] == kBrickCode) {
+            if (definition.IsBrick(x, y)) {
                 cells_.SetValue({x, y}, kBrick);
             }
         }

@@ -28,10 +28,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "board/level_format/level_definition.h"
 #include "board/rules/goal_rules.h"
 #include "board/rules/move_rules.h"
 #include "fast_random.h"
-#include "level_definition.h"
 
 namespace qb {
 
@@ -39,7 +39,7 @@ enum class GameStatus { Playing, Won, Lost, Stuck };
 
 class LevelGame {
 public:
-    // The definition must be one that ReadLevelFile and FindLevelFaults accepted.
+    // The definition must be one that ReadLevelFile and FindStrictFaults accepted.
     LevelGame(const LevelDefinition& definition, FastRandom& random);
     // A game that goes on from `board` (bricks and monsters as given, no start spawns); the
     // definition supplies the goals and the spawn values. For tests and puzzles.

@@ -2,9 +2,9 @@
 //
 //   level-check [--games N] [--seed S] [--min-win-rate R] FILE...
 //
-// Every fault is one line "FILE: WHY" on standard error (level_definition.h and level_faults.h
-// list the rules). A valid level is then played N times (default 1000; 0 only validates) and
-// gets one line on standard output: the bot's win rate, its median moves to a win, a
+// Every fault is one line "FILE: WHY" on standard error: the file is read strictly and checked
+// against the strict rules of board/level_format (level_text.h, level_rules.h). A valid level
+// is then played N times (default 1000; 0 only validates) and gets one line on standard output: the bot's win rate, its median moves to a win, a
 // difficulty figure and the three-star pace (level_report.h). With --min-win-rate, a level
 // the bot wins less often than R (0 to 1) is a fault too.
 //
@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "level_definition.h"
-#include "level_faults.h"
+#include "board/level_format/level_rules.h"
+#include "board/level_format/level_text.h"
 #include "level_report.h"
 #include "level_simulation.h"
 
@@ -112,10 +112,10 @@ int main(int argc, char** argv) {
     int64_t gamesPlayed = 0;
     const auto started = std::chrono::steady_clock::now();
     for (const std::string& file : options.files) {
-        qb::LevelFile level = qb::ReadLevelFile(file);
+        qb::LevelParse level = qb::ReadLevelFile(file);
         std::vector<std::string> faults = std::move(level.faults);
         if (level.definition) {
-            faults = qb::FindLevelFaults(*level.definition, file);
+            faults = qb::FindStrictFaults(*level.definition, file);
         }
         if (faults.empty() && options.games > 0) {
             const qb::LevelStats stats = qb::PlayLevel(*level.definition, options.games, options.seed);

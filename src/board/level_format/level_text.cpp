@@ -1,6 +1,8 @@
-#include "level_definition.h"
+#include "board/level_format/level_text.h"
 
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -14,8 +16,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::array<std::string_view, kLevelColumns> kColumnKeys = {"rowOne", "rowTwo", "rowThree",
-                                                                     "rowFour"};
 constexpr std::array<std::string_view, 10> kKnownKeys = {
     "level",  "initialMonsters", "monsterCount", "monsterTypes", "timeCap",
     "rowOne", "rowTwo",          "rowThree",     "rowFour",      "bossLevel"};
@@ -42,21 +42,21 @@ const char* JsonKind(const Json& value) {
     }
 }
 
-// Collects the faults of one file, each prefixed with its name.
+// Collects the faults of one text, each prefixed with its source.
 class FaultList {
 public:
-    explicit FaultList(std::string_view fileName) : fileName_(fileName) {}
+    explicit FaultList(std::string_view source) : source_(source) {}
 
-    void Add(const std::string& why) { faults_.push_back(fileName_ + ": " + why); }
+    void Add(const std::string& why) { faults_.push_back(source_ + ": " + why); }
     bool Empty() const { return faults_.empty(); }
     std::vector<std::string> Take() { return std::move(faults_); }
 
 private:
-    std::string fileName_;
+    std::string source_;
     std::vector<std::string> faults_;
 };
 
-// A JSON integer that fits in 32 bits; a fraction like 2.0 is refused, as the game refuses it.
+// A JSON integer that fits in 32 bits; a fraction like 2.0 is refused.
 bool ReadInt(const Json& value, const std::string& where, FaultList& faults, int32_t& out) {
     if (!value.is_number_integer()) {
         faults.Add(where + " must be an integer, found " + JsonKind(value));
@@ -97,23 +97,21 @@ bool ReadIntArray(const Json& value, const std::string& key, std::optional<size_
 }
 
 template <size_t N>
-bool ReadFixedArray(const Json& value, const std::string& key, FaultList& faults,
+void ReadFixedArray(const Json& value, const std::string& key, FaultList& faults,
                     std::array<int32_t, N>& out) {
     std::vector<int32_t> entries;
-    if (!ReadIntArray(value, key, N, faults, entries)) {
-        return false;
+    if (ReadIntArray(value, key, N, faults, entries)) {
+        std::copy(entries.begin(), entries.end(), out.begin());
     }
-    for (size_t i = 0; i < N; ++i) {
-        out[i] = entries[i];
-    }
-    return true;
 }
 
-// Nullptr (and a fault) when the key is missing.
-const Json* Require(const Json& object, std::string_view key, FaultList& faults) {
+// The value of a key, or nullptr when it is missing (a fault when the reading is strict).
+const Json* Field(const Json& object, std::string_view key, bool required, FaultList& faults) {
     const auto it = object.find(key);
     if (it == object.end()) {
-        faults.Add("missing field \"" + std::string(key) + "\"");
+        if (required) {
+            faults.Add("missing field \"" + std::string(key) + "\"");
+        }
         return nullptr;
     }
     return &*it;
@@ -132,20 +130,34 @@ void ReportUnknownKeys(const Json& object, FaultList& faults) {
 }
 
 // nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is for people.
+// Bytes outside printable ASCII become '?', so a log line stays one readable line.
 std::string ReadableParseError(const std::string& what) {
     const size_t close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
+    std::string message = close == std::string::npos ? what : what.substr(close + 2);
+    for (char& c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f) {
+            c = '?';
+        }
+    }
+    return message;
+}
+
+template <class Values>
+void WriteArray(std::ostringstream& out, const Values& values) {
+    out << '[';
+    for (size_t i = 0; i < values.size(); ++i) {
+        out << (i == 0 ? "" : ", ") << values[i];
+    }
+    out << ']';
 }
 
 }  // namespace
 
-std::string_view ColumnKey(int32_t x) {
-    return kColumnKeys[static_cast<size_t>(x)];
-}
-
-LevelFile ParseLevelText(std::string_view text, std::string_view fileName) {
-    FaultList faults(fileName);
-    LevelFile result;
+LevelParse ParseLevelText(std::string_view text, std::string_view source, LevelReading reading) {
+    const bool strict = reading == LevelReading::Strict;
+    FaultList faults(source);
+    LevelParse result;
 
     Json root;
     try {
@@ -160,36 +172,41 @@ LevelFile ParseLevelText(std::string_view text, std::string_view fileName) {
         result.faults = faults.Take();
         return result;
     }
-    ReportUnknownKeys(root, faults);
+    if (strict) {
+        ReportUnknownKeys(root, faults);
+    }
 
     LevelDefinition definition;
-    if (const Json* level = Require(root, "level", faults)) {
+    if (const Json* level = Field(root, "level", strict, faults)) {
         ReadInt(*level, "level", faults, definition.level);
     }
-    if (const Json* spawns = Require(root, "initialMonsters", faults)) {
+    if (const Json* spawns = Field(root, "initialMonsters", strict, faults)) {
         ReadIntArray(*spawns, "initialMonsters", std::nullopt, faults, definition.initialMonsters);
     }
-    if (const Json* counts = Require(root, "monsterCount", faults)) {
+    if (const Json* counts = Field(root, "monsterCount", strict, faults)) {
         ReadFixedArray(*counts, "monsterCount", faults, definition.monsterCount);
     }
-    if (const Json* types = Require(root, "monsterTypes", faults)) {
+    if (const Json* types = Field(root, "monsterTypes", strict, faults)) {
         ReadFixedArray(*types, "monsterTypes", faults, definition.monsterTypes);
     }
-    if (const Json* timeCap = Require(root, "timeCap", faults)) {
+    if (const Json* timeCap = Field(root, "timeCap", strict, faults)) {
         if (timeCap->is_number()) {
-            definition.timeCap = timeCap->get<float>();
+            // Beyond a float's range reads as infinite, which the rules refuse by name.
+            const double seconds = timeCap->get<double>();
+            definition.timeCap = std::abs(seconds) <= std::numeric_limits<float>::max()
+                                     ? static_cast<float>(seconds)
+                                     : std::copysign(std::numeric_limits<float>::infinity(), seconds);
         } else {
             faults.Add(std::string("timeCap must be a number of seconds, found ") + JsonKind(*timeCap));
         }
     }
     for (int32_t x = 0; x < kLevelColumns; ++x) {
         const std::string key(ColumnKey(x));
-        if (const Json* column = Require(root, key, faults)) {
+        if (const Json* column = Field(root, key, strict, faults)) {
             ReadFixedArray(*column, key, faults, definition.columns[static_cast<size_t>(x)]);
         }
     }
-    const auto boss = root.find("bossLevel");
-    if (boss != root.end()) {
+    if (const Json* boss = Field(root, "bossLevel", false, faults)) {
         if (boss->is_boolean()) {
             definition.bossLevel = boss->get<bool>();
         } else {
@@ -198,21 +215,41 @@ LevelFile ParseLevelText(std::string_view text, std::string_view fileName) {
     }
 
     if (faults.Empty()) {
-        result.definition = definition;
+        result.definition = std::move(definition);
     }
     result.faults = faults.Take();
     return result;
 }
 
-LevelFile ReadLevelFile(const std::string& path) {
+LevelParse ReadLevelFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        LevelFile result;
+        LevelParse result;
         result.faults.push_back(path + ": cannot be read (" + std::strerror(errno) + ")");
         return result;
     }
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseLevelText(text, path);
+    return ParseLevelText(text, path, LevelReading::Strict);
+}
+
+std::string FormatLevelText(const LevelDefinition& definition) {
+    std::ostringstream out;
+    out << "{\n  \"level\": " << definition.level << ",\n  \"initialMonsters\": ";
+    WriteArray(out, definition.initialMonsters);
+    out << ",\n  \"monsterCount\": ";
+    WriteArray(out, definition.monsterCount);
+    out << ",\n  \"monsterTypes\": ";
+    WriteArray(out, definition.monsterTypes);
+    // The shortest text that reads back as the same float: 180, 42.5.
+    std::array<char, 32> seconds;
+    const auto written = std::to_chars(seconds.data(), seconds.data() + seconds.size(), definition.timeCap);
+    out << ",\n  \"timeCap\": " << std::string_view(seconds.data(), written.ptr);
+    for (int32_t x = 0; x < kLevelColumns; ++x) {
+        out << ",\n  \"" << ColumnKey(x) << "\": ";
+        WriteArray(out, definition.Column(x));
+    }
+    out << ",\n  \"bossLevel\": " << (definition.bossLevel ? "true" : "false") << "\n}\n";
+    return out.str();
 }
 
 }  // namespace qb
