@@ -50,12 +50,16 @@ Status DataFiles::CreateDirectories(std::string_view name) const {
     return Status::Success();
 }
 
-ReadResult DataFiles::Read(std::string_view name) const {
+ReadResult DataFiles::Read(std::string_view name, std::size_t maxBytes) const {
     const PathResult path = PathOf(name);
     if (!path.Ok()) {
         return ReadResult::Failure(path.error);
     }
-    return ReadWholeFile(path.path);
+    return ReadWholeFile(path.path, maxBytes);
+}
+
+int DataFiles::RemoveLeftoverTemporaryFiles() const {
+    return qb::RemoveLeftoverTemporaryFiles(root_);
 }
 
 Status DataFiles::Replace(std::string_view name, std::string_view bytes) const {

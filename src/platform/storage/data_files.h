@@ -11,6 +11,7 @@
 //
 // Nothing here caches: each call goes to the file system. Main thread use; no locking.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ namespace qb {
 
 class DataFiles {
 public:
+    // Level results and board snapshots are a few hundred bytes; a file far larger than that
+    // is not one of ours and is refused without being read.
+    static constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+
     explicit DataFiles(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
@@ -35,8 +40,8 @@ public:
     // Creates the folder `name` with its missing parents (the root included).
     Status CreateDirectories(std::string_view name) const;
 
-    // Every byte of the file `name`.
-    ReadResult Read(std::string_view name) const;
+    // Every byte of the file `name`; a file above `maxBytes` is refused unread.
+    ReadResult Read(std::string_view name, std::size_t maxBytes = kMaxRecordBytes) const;
 
     // Replaces (or creates) the file `name` with `bytes`, atomically; missing parent folders
     // inside the directory are created first.
@@ -47,6 +52,10 @@ public:
     // own temporary files and SQLite's "-wal", "-shm" and "-journal" companions. Empty when
     // the root does not exist.
     std::vector<std::string> List() const;
+
+    // Removes what killed writes left behind (see RemoveLeftoverTemporaryFiles in file_io.h);
+    // the game does this once at start. Returns how many files went.
+    int RemoveLeftoverTemporaryFiles() const;
 
 private:
     std::filesystem::path root_;

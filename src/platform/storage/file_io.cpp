@@ -4,21 +4,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/storage/write_points.h"
 
 namespace qb {
 namespace {
 
 constexpr std::string_view kTemporaryMarker = ".tmp-";
-
-std::string ErrnoText(int error) {
-    return std::strerror(error);
-}
 
 std::string Describe(std::string_view what, const std::filesystem::path& path, int error) {
     return std::string(what) + " " + path.string() + ": " + ErrnoText(error);
@@ -96,9 +97,35 @@ void SyncDirectory(const std::filesystem::path& directory) {
     }
 }
 
+// The process id in ".NAME.tmp-PID-N", or 0.
+pid_t WriterOf(std::string_view fileName) {
+    const size_t at = fileName.rfind(kTemporaryMarker);
+    if (at == std::string_view::npos)
+        return 0;
+    const std::string_view rest = fileName.substr(at + kTemporaryMarker.size());
+    pid_t pid = 0;
+    std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    return pid;
+}
+
+bool StillRunning(pid_t pid) {
+    return pid > 0 && pid != ::getpid() && (::kill(pid, 0) == 0 || errno == EPERM);
+}
+
 }  // namespace
 
-ReadResult ReadWholeFile(const std::filesystem::path& path) {
+std::string ErrnoText(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "the disk is full";
+        case EDQUOT:
+            return "the disk quota is used up";
+        default:
+            return std::strerror(error);
+    }
+}
+
+ReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.Valid()) {
         return ReadResult::Failure(Describe("cannot open", path, errno));
@@ -110,10 +137,18 @@ ReadResult ReadWholeFile(const std::filesystem::path& path) {
     if (!S_ISREG(info.st_mode)) {
         return ReadResult::Failure("cannot read " + path.string() + ": not a regular file");
     }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        return ReadResult::Failure("cannot read " + path.string() + ": it is " + std::to_string(info.st_size) +
+                                   " bytes, more than the " + std::to_string(maxBytes) +
+                                   " such a file may hold; it was not read");
+    }
     ReadResult result;
     result.data.reserve(static_cast<size_t>(info.st_size));
     char buffer[64 * 1024];
     for (;;) {
+        if (result.data.size() > maxBytes)  // it grew while we read
+            return ReadResult::Failure("cannot read " + path.string() + ": it grew past " +
+                                       std::to_string(maxBytes) + " bytes while being read");
         const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
         if (count < 0) {
             if (errno == EINTR) {
@@ -140,6 +175,7 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
 
     std::filesystem::path temporary;
     int error = 0;
+    BeforeDataWrite();
     FileDescriptor fd(CreateTemporaryFile(path, &temporary, &error));
     if (!fd.Valid()) {
         return Status::Failure("cannot write " + path.string() +
@@ -161,6 +197,7 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
     if (::close(fd.Release()) != 0) {
         return failWith("close", errno);
     }
+    BeforeDataWrite();
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         return failWith("rename", errno);
     }
@@ -171,6 +208,25 @@ Status ReplaceFileAtomically(const std::filesystem::path& path, std::string_view
 bool IsTemporaryFileName(std::string_view fileName) {
     return fileName.size() > 1 && fileName.front() == '.' &&
            fileName.find(kTemporaryMarker) != std::string_view::npos;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::filesystem::path& root) {
+    int removed = 0;
+    std::error_code error;
+    auto it = std::filesystem::recursive_directory_iterator(root, error);
+    for (const auto end = std::filesystem::recursive_directory_iterator(); !error && it != end;
+         it.increment(error)) {
+        std::error_code entryError;
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file(entryError) || !IsTemporaryFileName(name) || StillRunning(WriterOf(name)))
+            continue;
+        if (::unlink(it->path().c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::Warning(Describe("cannot remove the leftover temporary file", it->path(), errno));
+        }
+    }
+    return removed;
 }
 
 }  // namespace qb

@@ -10,7 +10,24 @@ std::optional<PreferenceValue> MemoryPreferenceStore::Load(std::string_view key)
     return it->second;
 }
 
+void MemoryPreferenceStore::Note(std::string_view key) {
+    if (!recording_)
+        return;
+    if (InTransaction()) {
+        group_.emplace(key);
+    } else {
+        commits_.push_back({std::string(key)});
+    }
+}
+
+void MemoryPreferenceStore::EndGroup() {
+    if (!group_.empty())
+        commits_.push_back(std::move(group_));
+    group_.clear();
+}
+
 void MemoryPreferenceStore::Store(std::string_view key, const PreferenceValue& value) {
+    Note(key);
     const auto it = entries_.find(key);
     if (it == entries_.end()) {
         entries_.emplace(std::string(key), value);
@@ -20,6 +37,7 @@ void MemoryPreferenceStore::Store(std::string_view key, const PreferenceValue& v
 }
 
 void MemoryPreferenceStore::Erase(std::string_view key) {
+    Note(key);
     const auto it = entries_.find(key);
     if (it != entries_.end()) {
         entries_.erase(it);
@@ -27,6 +45,7 @@ void MemoryPreferenceStore::Erase(std::string_view key) {
 }
 
 void MemoryPreferenceStore::EraseAll() {
+    Note("*");
     entries_.clear();
 }
 

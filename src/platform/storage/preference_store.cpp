@@ -56,4 +56,22 @@ std::vector<std::string> PreferenceStore::Keys() const {
     return AllKeys();
 }
 
+PreferenceStore::Transaction::Transaction(PreferenceStore& store) : store_(store) {
+    if (store_.groupDepth_++ == 0)
+        store_.BeginGroup();
+}
+
+PreferenceStore::Transaction::~Transaction() {
+    if (--store_.groupDepth_ == 0)
+        store_.EndGroup();
+}
+
+void PreferenceStore::Checkpoint() {
+    Compact();
+}
+
+std::string PreferenceStore::UnsavedReason() const {
+    return WhyUnsaved();
+}
+
 }  // namespace qb

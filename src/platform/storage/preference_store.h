@@ -11,8 +11,12 @@
 //   - A write is done when the call returns: a persistent store has committed it to disk, so
 //     a crash or a kill right afterwards does not lose it. Flush() exists for callers that
 //     want to say "this must be on disk now"; with per-write commits it has nothing left to do.
+//   - Writes that belong together (a won level: its stars, levels and coins) are grouped
+//     with a Transaction: they are committed at once when the outermost group ends, so a
+//     kill leaves all of them or none. Reads inside a group see its writes. Groups nest.
 //   - Writes never fail from the caller's point of view: a store that cannot write logs the
-//     reason and keeps the values in memory for the rest of the run (see the implementation).
+//     reason and keeps the values in memory (see the implementation). UnsavedReason() then
+//     says why, so the game can tell the player that progress is not being saved.
 //   - Main thread only; no locking.
 //
 // The public calls are not virtual; implementations provide the protected primitives
@@ -48,6 +52,29 @@ public:
     // Every key, sorted by byte value.
     std::vector<std::string> Keys() const;
 
+    // Writes made while one of these lives are committed together when the outermost one
+    // ends:
+    //     { PreferenceStore::Transaction group(prefs); prefs.SetInt(...); prefs.SetInt(...); }
+    class Transaction {
+    public:
+        explicit Transaction(PreferenceStore& store);
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        PreferenceStore& store_;
+    };
+    bool InTransaction() const { return groupDepth_ > 0; }
+
+    // Keeps the store's journal small (a persistent store folds its write-ahead log into the
+    // database and truncates it). Called at start and after each level end.
+    void Checkpoint();
+
+    // Empty while writes are kept as promised; otherwise why they are not reaching the disk
+    // ("the disk is full", "the data directory is read-only").
+    std::string UnsavedReason() const;
+
 protected:
     virtual std::optional<PreferenceValue> Load(std::string_view key) const = 0;
     virtual void Store(std::string_view key, const PreferenceValue& value) = 0;
@@ -55,6 +82,14 @@ protected:
     virtual void EraseAll() = 0;
     virtual void Sync() = 0;
     virtual std::vector<std::string> AllKeys() const = 0;
+    // The outermost group begins and ends; nested groups do not reach these.
+    virtual void BeginGroup() {}
+    virtual void EndGroup() {}
+    virtual void Compact() {}
+    virtual std::string WhyUnsaved() const { return {}; }
+
+private:
+    int groupDepth_ = 0;
 };
 
 }  // namespace qb

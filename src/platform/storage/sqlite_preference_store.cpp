@@ -1,19 +1,29 @@
 #include "platform/storage/sqlite_preference_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/storage/file_io.h"
+#include "platform/storage/write_points.h"
 
 namespace qb {
 namespace {
 
 constexpr int kApplicationId = 0x51425850;  // "QBXP" in the database header
 constexpr int kSchemaVersion = 1;
+
+// The write-ahead log is folded into the database every few commits and cut back to a small
+// size afterwards, so it never grows far beyond the database itself (a few KiB), even over a
+// long session on a small disk.
+constexpr const char* kJournalLimits = "PRAGMA journal_size_limit = 65536; PRAGMA wal_autocheckpoint = 16;";
 
 // The CHECK keeps the one-row-one-value rule even for other programs that write the file.
 constexpr const char* kCreateSchema = R"sql(
@@ -111,6 +121,21 @@ std::optional<PreferenceValue> ColumnValue(sqlite3_stmt* stmt, int column) {
         default:
             return std::nullopt;
     }
+}
+
+// SQLite's reason for the last failure, with a full disk named as one (SQLite itself may only
+// say "disk I/O error" when the disk fills while it writes its log or shared memory).
+std::string Describe(sqlite3* db) {
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    const int system = sqlite3_system_errno(db);
+    if (code == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
+        return ErrnoText(system == EDQUOT ? EDQUOT : ENOSPC);
+    if (code == SQLITE_READONLY || system == EROFS)
+        return "the file or its folder is read-only";
+    std::string why = sqlite3_errmsg(db);
+    if ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && system != 0)
+        why += std::string(" (") + std::strerror(system) + ")";
+    return why;
 }
 
 // Runs a statement that yields one integer (a pragma or a count).
@@ -236,6 +261,30 @@ Inspection InspectReadOnly(const std::filesystem::path& file, bool companions) {
     return Inspect(connection.Get());
 }
 
+// Every row of a database opened read-only, into `out`. Empty, or why it failed.
+std::string LoadReadOnly(const std::filesystem::path& file, bool immutable, PreferenceStore& out) {
+    Connection connection;
+    std::string failure = connection.Open(FileUri(file, immutable), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (!failure.empty())
+        return failure;
+    Statement all;
+    if (all.Prepare(connection.Get(), "SELECT key, value FROM prefs") != SQLITE_OK)
+        return Describe(connection.Get());
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(all.Get())) == SQLITE_ROW) {
+        if (const std::optional<PreferenceValue> value = ColumnValue(all.Get(), 1))
+            out.Set(ColumnText(all.Get(), 0), *value);
+    }
+    return rc == SQLITE_DONE ? std::string() : Describe(connection.Get());
+}
+
+// False when writing at `path` is refused for good: a read-only mount or no permission.
+bool Writable(const std::filesystem::path& path) {
+    if (::access(path.c_str(), W_OK) == 0)
+        return true;
+    return errno != EROFS && errno != EACCES && errno != EPERM;
+}
+
 std::string Quoted(std::string_view key) {
     return "\"" + std::string(key) + "\"";
 }
@@ -267,9 +316,13 @@ public:
             }
             checked = inspection.verdict;
         }
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            connection_.Close();
+            return "the file or its folder is read-only";
+        }
         // One fsync per commit, and readers never wait for a writer.
-        if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL")) {
-            return connection_.Error();
+        if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL") || !Exec(kJournalLimits)) {
+            return Describe(db);
         }
         if (*checked == Verdict::Fresh) {
             if (!Exec("BEGIN IMMEDIATE")) {
@@ -339,12 +392,27 @@ public:
         return rc == SQLITE_DONE;
     }
 
-    // Why the last failed call failed, in SQLite's words.
-    std::string Error() const { return lastError_.empty() ? connection_.Error() : lastError_; }
+    // A group of writes: BEGIN IMMEDIATE takes the write lock up front, so the commit cannot
+    // fail on a lock after the game has moved on.
+    bool Begin() { return Note(Exec("BEGIN IMMEDIATE")); }
+    bool Commit() { return Note(Exec("COMMIT")); }
+    void Rollback() {
+        if (sqlite3_get_autocommit(connection_.Get()) == 0)
+            Exec("ROLLBACK");
+    }
+    // Folds the write-ahead log into the database and truncates it.
+    bool Checkpoint() { return Note(Exec("PRAGMA wal_checkpoint(TRUNCATE)")); }
+
+    // Why the last failed call failed, in SQLite's words (a full disk said plainly).
+    std::string Error() const { return lastError_.empty() ? Describe(connection_.Get()) : lastError_; }
 
 private:
     bool Exec(const char* sql) {
         return sqlite3_exec(connection_.Get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    bool Note(bool ok) const {
+        lastError_ = ok ? std::string() : Describe(connection_.Get());
+        return ok;
     }
 
     bool StepDone(const Statement& statement) const {
@@ -356,8 +424,8 @@ private:
 
     // Keeps the message before the statement is reset.
     void NoteFailure(int rc, int expected) const {
-        lastError_ =
-            (rc == expected || rc == SQLITE_ROW || rc == SQLITE_DONE) ? std::string() : connection_.Error();
+        lastError_ = (rc == expected || rc == SQLITE_ROW || rc == SQLITE_DONE) ? std::string()
+                                                                               : Describe(connection_.Get());
     }
 
     // Statements are finalized before the connection closes (members die in reverse order).
@@ -375,20 +443,30 @@ private:
 SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
     const std::string name = file_.string();
     const bool existed = Exists(file_);
-    const bool companions = existed && HasCompanionFiles(file_);
+    bool companions = existed && HasCompanionFiles(file_);
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
+    const bool readOnly = !Writable(folder) || (existed && !Writable(file_));
 
     std::optional<Verdict> checked = Verdict::Fresh;  // no file yet
     if (existed) {
-        const Inspection inspection = InspectReadOnly(file_, companions);
+        Inspection inspection = InspectReadOnly(file_, companions);
+        if (readOnly && companions && inspection.verdict == Verdict::Unreadable) {
+            // Reading the log needs a shared-memory file that a read-only folder cannot take:
+            // the database alone is the state of its last checkpoint, the best there is.
+            companions = false;
+            inspection = InspectReadOnly(file_, companions);
+        }
         if (inspection.verdict == Verdict::Damaged) {
             Log::Error("Preferences file " + name + " is damaged (" + inspection.reason +
                        "); using defaults for this run and leaving the file untouched");
+            unsaved_ = "the preferences file is damaged";
             return;
         }
         if (inspection.verdict == Verdict::Unreadable) {
-            if (!companions) {
+            if (!companions || readOnly) {
                 Log::Error("Preferences file " + name + " cannot be read (" + inspection.reason +
                            "); using defaults for this run and leaving the file untouched");
+                unsaved_ = "the preferences file cannot be read";
                 return;
             }
             // A crash left a journal that a read-only connection may not replay: let the
@@ -399,33 +477,150 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_
         }
     }
 
+    if (readOnly) {
+        const std::string loaded = existed ? LoadReadOnly(file_, !companions, memory_) : std::string();
+        Log::Error("Progress will not be saved: the data directory " + folder.string() + " is read-only" +
+                   (loaded.empty() ? std::string(existed ? "; showing the progress stored there" : "")
+                                   : "; its preferences cannot be read either (" + loaded + ")"));
+        unsaved_ = "the data directory is read-only";
+        return;
+    }
+
     auto database = std::make_unique<Database>();
     bool damaged = false;
     const std::string failure = database->Open(file_, checked, &damaged);
     if (!failure.empty()) {
-        Log::Error("Preferences file " + name + (damaged ? " is damaged (" : " cannot be opened (") +
-                   failure + "); using defaults for this run" +
-                   (existed ? " and leaving the file untouched" : ""));
+        // The file itself is sound (it passed the check): show what it holds.
+        const std::string loaded =
+            existed && !damaged ? LoadReadOnly(file_, !companions, memory_) : std::string("nothing to show");
+        Log::Error("Preferences file " + name + (damaged ? " is damaged (" : " cannot be opened (") + failure +
+                   "); " + (loaded.empty() ? "showing the progress it holds, but " : "using defaults and ") +
+                   "nothing will be saved this run" + (existed ? "; the file is left untouched" : ""));
+        unsaved_ = damaged ? "the preferences file is damaged" : failure;
         return;
     }
     database_ = std::move(database);
+    Compact();
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() = default;
 
+void SqlitePreferenceStore::ApplyToMemory(const GroupWrite& write) const {
+    switch (write.kind) {
+        case GroupWrite::Kind::Set:
+            memory_.Set(write.key, *write.value);
+            dirty_.insert(write.key);
+            break;
+        case GroupWrite::Kind::Erase:
+            memory_.DeleteKey(write.key);
+            dirty_.insert(write.key);
+            break;
+        case GroupWrite::Kind::EraseAll:
+            memory_.DeleteAll();
+            dirty_.clear();
+            dirtyAll_ = true;
+            break;
+    }
+}
+
+void SqlitePreferenceStore::CopyCommittedToMemory() const {
+    memory_.DeleteAll();
+    const bool complete =
+        database_->ForEach([this](std::string_view key, const std::optional<PreferenceValue>& value) {
+            if (value) {
+                memory_.Set(key, *value);
+            }
+        });
+    for (const GroupWrite& write : groupWrites_)
+        ApplyToMemory(write);
+    if (!complete)
+        database_.reset();  // what cannot be read back cannot be caught up with either
+}
+
 void SqlitePreferenceStore::FallBackToMemory(const std::string& why) const {
     Log::Error("Preferences file " + file_.string() + ": " + why +
                "; from now on preferences are kept in memory for this run only");
-    database_->ForEach([this](std::string_view key, const std::optional<PreferenceValue>& value) {
-        if (value) {
-            memory_.Set(key, *value);
-        }
-    });
+    database_->Rollback();
+    CopyCommittedToMemory();
     database_.reset();
+    unsaved_ = why;
+}
+
+void SqlitePreferenceStore::FallBehind(const std::string& why, const std::string& reason) {
+    Log::Error("Preferences file " + file_.string() + ": " + why +
+               "; keeping preferences in memory and saving them as soon as the disk takes them again");
+    database_->Rollback();
+    CopyCommittedToMemory();
+    behind_ = database_ != nullptr;
+    unsaved_ = reason;
+}
+
+void SqlitePreferenceStore::CatchUp() {
+    if (!database_ || !behind_ || InTransaction())
+        return;
+    BeforeDataWrite();
+    bool saved = database_->Begin();
+    if (saved && dirtyAll_) {
+        saved = database_->EraseAll();
+        for (const std::string& key : memory_.Keys())
+            dirty_.insert(key);
+    }
+    for (auto it = dirty_.begin(); saved && it != dirty_.end(); ++it) {
+        const std::optional<PreferenceValue> value = memory_.Find(*it);
+        saved = value ? database_->Store(*it, *value) : database_->Erase(*it);
+    }
+    saved = saved && database_->Commit();
+    if (!saved) {
+        database_->Rollback();
+        unsaved_ = database_->Error();
+        return;
+    }
+    behind_ = false;
+    dirty_.clear();
+    dirtyAll_ = false;
+    memory_.DeleteAll();
+    unsaved_.clear();
+    Log::Info("Preferences file " + file_.string() + ": saved again");
+}
+
+bool SqlitePreferenceStore::Writing() const {
+    return database_ != nullptr && !behind_;
+}
+
+void SqlitePreferenceStore::Write(GroupWrite write) {
+    if (Writing()) {
+        if (!InTransaction())
+            BeforeDataWrite();
+        bool done = false;
+        switch (write.kind) {
+            case GroupWrite::Kind::Set:
+                done = database_->Store(write.key, *write.value);
+                break;
+            case GroupWrite::Kind::Erase:
+                done = database_->Erase(write.key);
+                break;
+            case GroupWrite::Kind::EraseAll:
+                done = database_->EraseAll();
+                break;
+        }
+        if (done) {
+            if (InTransaction())
+                groupWrites_.push_back(std::move(write));
+            return;
+        }
+        const std::string reason = database_->Error();
+        const std::string what = write.kind == GroupWrite::Kind::Set     ? "cannot save " + Quoted(write.key)
+                                 : write.kind == GroupWrite::Kind::Erase ? "cannot delete " + Quoted(write.key)
+                                                                         : std::string("cannot delete all keys");
+        FallBehind(what + " (" + reason + ")", reason);
+    }
+    ApplyToMemory(write);
+    if (!InTransaction())
+        CatchUp();
 }
 
 std::optional<PreferenceValue> SqlitePreferenceStore::Load(std::string_view key) const {
-    if (database_) {
+    if (Writing()) {
         std::optional<PreferenceValue> found;
         if (database_->Load(key, &found)) {
             return found;
@@ -436,40 +631,56 @@ std::optional<PreferenceValue> SqlitePreferenceStore::Load(std::string_view key)
 }
 
 void SqlitePreferenceStore::Store(std::string_view key, const PreferenceValue& value) {
-    if (database_) {
-        if (database_->Store(key, value)) {
-            return;
-        }
-        FallBackToMemory("cannot save " + Quoted(key) + " (" + database_->Error() + ")");
-    }
-    memory_.Set(key, value);
+    Write({GroupWrite::Kind::Set, std::string(key), value});
 }
 
 void SqlitePreferenceStore::Erase(std::string_view key) {
-    if (database_) {
-        if (database_->Erase(key)) {
-            return;
-        }
-        FallBackToMemory("cannot delete " + Quoted(key) + " (" + database_->Error() + ")");
-    }
-    memory_.DeleteKey(key);
+    Write({GroupWrite::Kind::Erase, std::string(key), std::nullopt});
 }
 
 void SqlitePreferenceStore::EraseAll() {
-    if (database_) {
-        if (database_->EraseAll()) {
-            return;
-        }
-        FallBackToMemory("cannot delete all keys (" + database_->Error() + ")");
-    }
-    memory_.DeleteAll();
+    Write({GroupWrite::Kind::EraseAll, {}, std::nullopt});
 }
 
-// Each write has already been committed with a full sync; nothing is pending.
-void SqlitePreferenceStore::Sync() {}
+void SqlitePreferenceStore::BeginGroup() {
+    groupWrites_.clear();
+    if (Writing() && !database_->Begin())
+        FallBehind("cannot start saving (" + database_->Error() + ")", database_->Error());
+}
+
+void SqlitePreferenceStore::EndGroup() {
+    if (Writing()) {
+        BeforeDataWrite();
+        if (!database_->Commit()) {
+            const std::string reason = database_->Error();
+            FallBehind("cannot save (" + reason + ")", reason);
+        }
+    }
+    groupWrites_.clear();
+    CatchUp();
+}
+
+// Each write has already been committed with a full sync; only a backlog may be pending.
+void SqlitePreferenceStore::Sync() {
+    CatchUp();
+}
+
+void SqlitePreferenceStore::Compact() {
+    CatchUp();
+    if (!Writing() || InTransaction())
+        return;
+    BeforeDataWrite();
+    if (!database_->Checkpoint())
+        Log::Warning("Preferences file " + file_.string() + ": cannot fold its log in (" + database_->Error() +
+                     "); trying again later");
+}
+
+std::string SqlitePreferenceStore::WhyUnsaved() const {
+    return unsaved_;
+}
 
 std::vector<std::string> SqlitePreferenceStore::AllKeys() const {
-    if (database_) {
+    if (Writing()) {
         std::vector<std::string> keys;
         const bool complete =
             database_->ForEach([&keys](std::string_view key, const std::optional<PreferenceValue>& value) {
