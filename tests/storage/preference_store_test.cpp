@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/storage/memory_preference_store.h"
@@ -115,6 +116,45 @@ TEST_P(PreferenceStoreContract, DeletingKeys) {
     store_->SetInt("a", 5);  // the store is usable after DeleteAll
     store_->Flush();
     EXPECT_EQ(store_->GetInt("a"), 5);
+}
+
+TEST_P(PreferenceStoreContract, GroupedWritesAreSeenInsideTheGroupAndAfterIt) {
+    store_->SetInt("remaining_coins", 1400);
+    {
+        PreferenceStore::Transaction outer(*store_);
+        store_->SetInt("remaining_coins", 400);
+        {
+            PreferenceStore::Transaction inner(*store_);
+            store_->SetInt("current_level", 13);
+            store_->DeleteKey("remaining_coins");
+            EXPECT_TRUE(store_->InTransaction());
+        }
+        EXPECT_TRUE(store_->InTransaction()) << "an inner group does not end the outer one";
+        EXPECT_FALSE(store_->HasKey("remaining_coins"));
+        store_->SetInt("remaining_coins", 200);
+    }
+    EXPECT_FALSE(store_->InTransaction());
+    EXPECT_EQ(store_->GetInt("remaining_coins"), 200);
+    EXPECT_EQ(store_->GetInt("current_level"), 13);
+    EXPECT_TRUE(store_->UnsavedReason().empty());
+}
+
+// The memory store's commit record is what the game's grouping tests read: one commit per
+// outermost group, one per write outside a group.
+TEST(MemoryPreferenceStore, RecordsOneCommitPerOutermostGroup) {
+    MemoryPreferenceStore store;
+    store.RecordCommits(true);
+    store.SetInt("remaining_coins", 1400);
+    {
+        PreferenceStore::Transaction outer(store);
+        store.SetInt("remaining_coins", 400);
+        PreferenceStore::Transaction inner(store);
+        store.SetInt("current_level", 13);
+    }
+    { PreferenceStore::Transaction empty(store); }
+    const std::vector<std::set<std::string>> expected = {{"remaining_coins"},
+                                                         {"current_level", "remaining_coins"}};
+    EXPECT_EQ(store.Commits(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract, testing::ValuesIn(kStoreKinds),

@@ -138,9 +138,9 @@ ReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes
         return ReadResult::Failure("cannot read " + path.string() + ": not a regular file");
     }
     if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        return ReadResult::Failure("cannot read " + path.string() + ": it is " + std::to_string(info.st_size) +
-                                   " bytes, more than the " + std::to_string(maxBytes) +
-                                   " such a file may hold; it was not read");
+        return ReadResult::Failure("cannot read " + path.string() + ": it is " +
+                                   std::to_string(info.st_size) + " bytes, more than the " +
+                                   std::to_string(maxBytes) + " such a file may hold; it was not read");
     }
     ReadResult result;
     result.data.reserve(static_cast<size_t>(info.st_size));

@@ -321,7 +321,8 @@ public:
             return "the file or its folder is read-only";
         }
         // One fsync per commit, and readers never wait for a writer.
-        if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL") || !Exec(kJournalLimits)) {
+        if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = FULL") ||
+            !Exec(kJournalLimits)) {
             return Describe(db);
         }
         if (*checked == Verdict::Fresh) {
@@ -493,8 +494,9 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : file_
         // The file itself is sound (it passed the check): show what it holds.
         const std::string loaded =
             existed && !damaged ? LoadReadOnly(file_, !companions, memory_) : std::string("nothing to show");
-        Log::Error("Preferences file " + name + (damaged ? " is damaged (" : " cannot be opened (") + failure +
-                   "); " + (loaded.empty() ? "showing the progress it holds, but " : "using defaults and ") +
+        Log::Error("Preferences file " + name + (damaged ? " is damaged (" : " cannot be opened (") +
+                   failure + "); " +
+                   (loaded.empty() ? "showing the progress it holds, but " : "using defaults and ") +
                    "nothing will be saved this run" + (existed ? "; the file is left untouched" : ""));
         unsaved_ = damaged ? "the preferences file is damaged" : failure;
         return;
@@ -609,9 +611,10 @@ void SqlitePreferenceStore::Write(GroupWrite write) {
             return;
         }
         const std::string reason = database_->Error();
-        const std::string what = write.kind == GroupWrite::Kind::Set     ? "cannot save " + Quoted(write.key)
-                                 : write.kind == GroupWrite::Kind::Erase ? "cannot delete " + Quoted(write.key)
-                                                                         : std::string("cannot delete all keys");
+        const std::string what = write.kind == GroupWrite::Kind::Set ? "cannot save " + Quoted(write.key)
+                                 : write.kind == GroupWrite::Kind::Erase
+                                     ? "cannot delete " + Quoted(write.key)
+                                     : std::string("cannot delete all keys");
         FallBehind(what + " (" + reason + ")", reason);
     }
     ApplyToMemory(write);
@@ -671,8 +674,8 @@ void SqlitePreferenceStore::Compact() {
         return;
     BeforeDataWrite();
     if (!database_->Checkpoint())
-        Log::Warning("Preferences file " + file_.string() + ": cannot fold its log in (" + database_->Error() +
-                     "); trying again later");
+        Log::Warning("Preferences file " + file_.string() + ": cannot fold its log in (" +
+                     database_->Error() + "); trying again later");
 }
 
 std::string SqlitePreferenceStore::WhyUnsaved() const {
