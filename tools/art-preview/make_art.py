@@ -36,9 +36,10 @@ def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.abspath(os.path.join(HERE, "../.."))
     monster_set(root, "default", default_set)
     extra = os.path.join(HERE, "draw")
-    for name in ("beach_set", "desert_set"):
+    # each set's folder is its theme key's prefix: "dark_castle_theme_monsters" -> dark_castle
+    for name in ("beach_set", "desert_set", "volcano_set", "chinese_set", "dark_castle_set"):
         if os.path.exists(os.path.join(extra, name + ".py")):
-            monster_set(root, name.split("_")[0], __import__(name))
+            monster_set(root, name[:-len("_set")], __import__(name))
     for name in ("badges", "ui"):
         if os.path.exists(os.path.join(extra, name + ".py")):
             __import__(name).write_all(root, write, draw)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the art through SDL2_image (the game's own rasterizer) and composes contact sheets.
 #
-#   tools/art-preview/render.sh [SET...]      sets: default beach desert goals trash ui backgrounds
+#   tools/art-preview/render.sh [SET...]      sets: default beach desert volcano chinese dark_castle goals trash ui backgrounds
 #
 # Builds qb_art_preview into build-art/ when needed, writes PNGs to build-art/art-preview/<set>/
 # and sheets to build-art/art-preview/sheet-<set>.png. With --docs, also refreshes docs/monsters*.png.
@@ -15,7 +15,7 @@ SETS=()
 for a in "$@"; do
     if [[ "$a" == --docs ]]; then DOCS=1; else SETS+=("$a"); fi
 done
-[[ ${#SETS[@]} -eq 0 ]] && SETS=(default beach desert goals trash ui backgrounds)
+[[ ${#SETS[@]} -eq 0 ]] && SETS=(default beach desert volcano chinese dark_castle goals trash ui backgrounds)
 
 if [[ ! -x "$TOOL" ]]; then
     mkdir -p "$BUILD/tools/art-preview"
@@ -34,7 +34,7 @@ monster_sheet() {  # folder size sheet
         args+=(-label "$v" "$tmp/monster_$v.png")
     done
     args+=(-label "brick" "$tmp/brick.png")
-    montage "${args[@]}" -tile 6x -geometry +10+10 -pointsize 22 -background "#FFF6E8" -depth 8 "$sheet"
+    montage "${FONT[@]}" "${args[@]}" -tile 6x -geometry +10+10 -pointsize 22 -background "#FFF6E8" -depth 8 "$sheet"
 }
 
 plain_sheet() {  # size sheet files...
@@ -47,18 +47,23 @@ plain_sheet() {  # size sheet files...
         local n; n="$(basename "$f" .svg)"
         args+=(-label "$n" "$tmp/$n.png")
     done
-    montage "${args[@]}" -tile 8x -geometry +8+8 -pointsize 16 -background "#7FB2D8" -depth 8 "$sheet"
+    montage "${FONT[@]}" "${args[@]}" -tile 8x -geometry +8+8 -pointsize 16 -background "#7FB2D8" -depth 8 "$sheet"
 }
+
+# montage's default font may be missing; label with whatever sans face fontconfig finds
+FONT=()
+if command -v fc-match >/dev/null; then FONT=(-font "$(fc-match -f '%{file}' sans)"); fi
 
 mkdir -p "$OUT"
 for set in "${SETS[@]}"; do
     case "$set" in
-        default|beach|desert)
+        default|beach|desert|volcano|chinese|dark_castle)
             monster_sheet "$ROOT/data/art/monsters/$set" 192 "$OUT/sheet-$set.png"
             monster_sheet "$ROOT/data/art/monsters/$set" 64 "$OUT/sheet-$set-64.png"
             if [[ $DOCS == 1 ]]; then
-                if [[ $set == default ]]; then cp "$OUT/sheet-$set.png" "$ROOT/docs/monsters.png"
-                else cp "$OUT/sheet-$set.png" "$ROOT/docs/monsters-$set.png"; fi
+                # 256 colours keep the committed sheets light
+                if [[ $set == default ]]; then doc="$ROOT/docs/monsters.png"; else doc="$ROOT/docs/monsters-$set.png"; fi
+                convert "$OUT/sheet-$set.png" -colors 256 "PNG8:$doc"
             fi ;;
         goals) plain_sheet 128 "$OUT/sheet-goals.png" $(ls -v "$ROOT"/data/art/goals/*.svg) ;;
         trash) plain_sheet 128 "$OUT/sheet-trash.png" $(ls -v "$ROOT"/data/art/trash/*.svg) ;;

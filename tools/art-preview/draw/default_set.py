@@ -384,6 +384,21 @@ def m32768(s):
     mouth(s, p, "smile", y=137, w=9)
 
 
+def king_body(s, p):
+    """The common royal stance of every set's 65536: a plump gold body in front of its cape."""
+    shadow(s)
+    feet(s, p)
+    body(s, p, round_body(cy=150, rx=80, ry=78), light=0.45, shade=0.3)
+    belly(s, p, cy=184, ry=34)
+    highlight(s, 88, 100)
+
+
+def sceptre_staff(s, top):
+    """A gold staff held at the right, from the foot up to `top`; the head is drawn by the caller."""
+    s.line(222, 226, top[0], top[1], "#7A3F0A", 12)
+    s.line(222, 226, top[0], top[1], GOLD, 6)
+
+
 def m65536(s):
     p = Pal(COLORS[65536], belly="#FFF4CC")
     p.ink = "#7A3F0A"
@@ -401,14 +416,8 @@ def m65536(s):
         for y in (128, 160, 192):
             x = sx(82 + (y - 128) * 0.18)
             s.path("M%s %s l-3 9 l3 -2.5 l3 2.5z" % (f(x), f(y)), fill=INK)
-    shadow(s)
-    feet(s, p)
-    body(s, p, round_body(cy=150, rx=80, ry=78), light=0.45, shade=0.3)
-    belly(s, p, cy=184, ry=34)
-    highlight(s, 88, 100)
-    # sceptre
-    s.line(222, 226, 206, 112, "#7A3F0A", 12)
-    s.line(222, 226, 206, 112, GOLD, 6)
+    king_body(s, p)
+    sceptre_staff(s, (206, 112))
     s.circle(204, 104, 14, fill="#5BC8FF", stroke="#7A3F0A", sw=LINE_IN)
     s.circle(200, 100, 4, fill=WHITE)
     s.ellipse(212, 176, 14, 11, fill=p.c, stroke=p.ink, sw=LINE_IN)
