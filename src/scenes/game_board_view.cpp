@@ -6,7 +6,6 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
 #include "scenes/game_scene_parts.h"
-#include "scenes/scene_look.h"
 
 namespace qb::game_scene {
 
@@ -22,18 +21,18 @@ constexpr float kMonsterSize = 198;
 // A tile: a faint halo (the tile's own image, which the slides move), the monster, and the
 // value on the monster's belly plate: centred 0.30 of the picture up from its bottom, white
 // with an ink outline, smaller for longer numbers so 65536 fits.
-Object& MakeTile(Object& parent) {
+Object& MakeTile(const Widgets& ui, Object& parent) {
     Object& root = CreateUiObject(parent, "tile", {0, 0}, {kCellSize, kCellSize});
     Image& halo = AddImage(root, "ui/button_round", {kCellSize, kCellSize}, Color::White().WithAlpha(0.3f));
     halo.raycastTarget = false;
     NodeObject& tile = root.AddComponent<NodeObject>();
     tile.blockImage = &halo;
     tile.monImage =
-        &look::Picture(root, "monImage", "monsters/default/monster_2", {0, 0}, {kMonsterSize, kMonsterSize});
+        &ui.Picture(root, "monImage", "monsters/default/monster_2", {0, 0}, {kMonsterSize, kMonsterSize});
     const float bellyY = (0.30f - 0.5f) * kMonsterSize;
     Text& value =
-        look::Label(root, "valueText", "2", 0.23f * kMonsterSize, {0, bellyY},
-                    {0.6f * kMonsterSize, 0.3f * kMonsterSize}, Color::White(), 0.03f * kMonsterSize);
+        ui.Caption(root, "valueText", "2", 0.23f * kMonsterSize, {0, bellyY},
+                   {0.6f * kMonsterSize, 0.3f * kMonsterSize}, ui.palette().onPlate, 0.03f * kMonsterSize);
     tile.valueText = &value;
     tile.valueFontSizes = {0.23f * kMonsterSize, 0.20f * kMonsterSize, 0.17f * kMonsterSize};
     return root;
@@ -47,7 +46,7 @@ Object& MakeCell(Object& parent) {
 
 }  // namespace
 
-Object& BuildBoardView(Object& canvas, BoardSceneFields& fields) {
+Object& BuildBoardView(const Widgets& ui, Object& canvas, BoardSceneFields& fields) {
     Object& board = CreateUiObject(canvas, "NodeBoard", {0, kBoardY}, {kBoardSize, kBoardSize});
     AddImage(board, "ui/board_background", {kBoardSize, kBoardSize}).raycastTarget = false;
 
@@ -64,7 +63,7 @@ Object& BuildBoardView(Object& canvas, BoardSceneFields& fields) {
     fields.emptyNodeTemplate = MakeCell;
 
     fields.realNodeRect = &CreateUiObject(board, "realNodeRect", {0, 0}, {kGridSize, kGridSize});
-    fields.nodeTemplate = MakeTile;
+    fields.nodeTemplate = [ui](Object& parent) -> Object& { return MakeTile(ui, parent); };
     return board;
 }
 

@@ -8,7 +8,7 @@
 #include "platform/ui/ui_builders.h"
 #include "progress/level_progress_bar.h"
 #include "scenes/game_scene_parts.h"
-#include "scenes/scene_look.h"
+#include "scenes/game_texts.h"
 
 namespace qb::game_scene {
 
@@ -20,23 +20,26 @@ constexpr float kTimeRowY = 680;
 constexpr float kGoalRowY = 480;
 constexpr float kGoalIndicatorSize = 160;
 
-void BuildLevelBadge(Object& hud, BoardSceneFields& fields) {
-    Object& badge = look::Plate(hud, "levelBadge", {0, kTopRowY}, {300, 140}, look::kViolet, 44, 6).object();
-    look::Label(badge, "levelCaption", "LEVEL", 34, {0, 38}, {260, 44}, look::kGold, 4);
-    fields.LevelNumberText = &look::Label(badge, "LevelNumberText", "1", 74, {0, -16}, {260, 84});
+void BuildLevelBadge(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
+    const Palette& p = ui.palette();
+    Object& badge = ui.Plate(hud, "levelBadge", {0, kTopRowY}, {300, 140}, p.plate, 44, 6).object();
+    ui.Caption(badge, "levelCaption", game_texts::kLevelCaption, 34, {0, 38}, {260, 44}, p.title, 4);
+    fields.LevelNumberText =
+        &ui.Caption(badge, "LevelNumberText", "1", 74, {0, -16}, {260, 84}, p.onPlate, 5);
 }
 
-void BuildCoinCounter(Object& hud, BoardSceneFields& fields) {
-    Object& counter = look::Plate(hud, "coinCounter", {350, kTopRowY}, {300, 112},
-                                  look::kNight.WithAlpha(0.78f), 56, 5, look::kGold)
+void BuildCoinCounter(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
+    const Palette& p = ui.palette();
+    Object& counter = ui.Plate(hud, "coinCounter", {350, kTopRowY}, {300, 112}, p.plateDeep.WithAlpha(0.78f),
+                               56, 5, p.accent)
                           .object();
-    Image& coin = look::Picture(counter, "coinAnimationDestination", "ui/coin", {-118, 0}, {118, 118});
+    Image& coin = ui.Picture(counter, "coinAnimationDestination", "ui/coin", {-118, 0}, {118, 118});
     fields.coinAnimationDestination = &coin.object();
-    Text& amount = look::Label(counter, "coinText", "0", 60, {34, 0}, {200, 84});
+    Text& amount = ui.Caption(counter, "coinText", "0", 60, {34, 0}, {200, 84}, p.onPlate, 5);
     fields.coinText = &amount;
 }
 
-void BuildTimeBar(Object& hud, BoardSceneFields& fields) {
+void BuildTimeBar(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
     Object& bar = CreateUiObject(hud, "progressBar", {0, kTimeRowY}, {800, 72});
     AddImage(bar, "ui/time_bar_frame", {800, 72}).raycastTarget = false;
     Object& fillObject = CreateUiObject(bar, "bar_fill", {0, 0}, {760, 40});
@@ -50,37 +53,39 @@ void BuildTimeBar(Object& hud, BoardSceneFields& fields) {
     // thirds, the second at one third; the first stays to the end.
     const float left = -380;
     const float width = 760;
-    fields.oneStar = &look::Picture(hud, "oneStar", "ui/star_filled", {left, kTimeRowY + 6}, {112, 112});
+    fields.oneStar = &ui.Picture(hud, "oneStar", "ui/star_filled", {left, kTimeRowY + 6}, {112, 112});
     fields.twoStar =
-        &look::Picture(hud, "twoStar", "ui/star_filled", {left + width / 3, kTimeRowY + 6}, {112, 112});
+        &ui.Picture(hud, "twoStar", "ui/star_filled", {left + width / 3, kTimeRowY + 6}, {112, 112});
     fields.threeStar =
-        &look::Picture(hud, "threeStar", "ui/star_filled", {left + width * 2 / 3, kTimeRowY + 6}, {112, 112});
+        &ui.Picture(hud, "threeStar", "ui/star_filled", {left + width * 2 / 3, kTimeRowY + 6}, {112, 112});
 }
 
-void BuildGoalRow(Object& hud, BoardSceneFields& fields) {
+void BuildGoalRow(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
+    const Palette& p = ui.palette();
     Object& panel =
-        look::Plate(hud, "goalsPanel", {0, kGoalRowY}, {940, 220}, look::kCream.WithAlpha(0.94f), 50, 6)
-            .object();
+        ui.Plate(hud, "goalsPanel", {0, kGoalRowY}, {940, 220}, p.surface.WithAlpha(0.94f), 50, 6).object();
     Object& container = CreateUiObject(panel, "smallMonstersContainer", {0, 0}, {900, 200});
     HorizontalLayoutGroup& row = container.AddComponent<HorizontalLayoutGroup>();
     row.spacing = 16;
     row.childAlignment = Alignment::MiddleCenter;
     fields.smallMonstersContainer = &container;
 
-    fields.smallMonsterTemplate = [](Object& parent) -> Object& {
+    fields.smallMonsterTemplate = [ui](Object& parent) -> Object& {
         const float size = kGoalIndicatorSize;
         Object& root = CreateUiObject(parent, "smallMonsterTemplate", {0, 0}, {size, size});
         SmallMonsterObject& indicator = root.AddComponent<SmallMonsterObject>();
-        Image& picture = look::Picture(root, "smallMonsterObject", "goals/goal_2", {0, 4}, {140, 140});
+        Image& picture = ui.Picture(root, "smallMonsterObject", "goals/goal_2", {0, 4}, {140, 140});
         indicator.monsterImage = &picture;
         indicator.smallMonsterObject = &picture.object();
         const Vec2 corner{50, -50};
-        RoundedPanel& bg = look::Plate(root, "countBg", corner, {68, 68}, look::kPink, 34, 5, Color::White());
+        RoundedPanel& bg =
+            ui.Plate(root, "countBg", corner, {68, 68}, ui.palette().negative, 34, 5, Color::White());
         indicator.countBg = &bg.object();
-        Text& count = look::Label(root, "monsterCountTextObject", "0", 42, corner, {68, 56});
+        Text& count =
+            ui.Caption(root, "monsterCountTextObject", "0", 42, corner, {68, 56}, ui.palette().onPlate, 5);
         indicator.monsterCountText = &count;
         indicator.monsterCountTextObject = &count.object();
-        Image& tick = look::Picture(root, "tickObject", "ui/icon_check", corner, {78, 78});
+        Image& tick = ui.Picture(root, "tickObject", "ui/icon_check", corner, {78, 78});
         tick.object().SetActive(false);
         indicator.tickObject = &tick.object();
         return root;
@@ -89,12 +94,12 @@ void BuildGoalRow(Object& hud, BoardSceneFields& fields) {
 
 }  // namespace
 
-void BuildHud(Object& canvas, BoardSceneFields& fields) {
+void BuildHud(const Widgets& ui, Object& canvas, BoardSceneFields& fields) {
     Object& hud = CreateUiObject(canvas, "hud", {0, 0}, {1080, 1920});
-    BuildLevelBadge(hud, fields);
-    BuildCoinCounter(hud, fields);
-    BuildTimeBar(hud, fields);
-    BuildGoalRow(hud, fields);
+    BuildLevelBadge(ui, hud, fields);
+    BuildCoinCounter(ui, hud, fields);
+    BuildTimeBar(ui, hud, fields);
+    BuildGoalRow(ui, hud, fields);
 }
 
 }  // namespace qb::game_scene

@@ -12,7 +12,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
 #include "scenes/game_scene_parts.h"
-#include "scenes/scene_look.h"
+#include "scenes/game_texts.h"
 
 #include "services/ads/shop_script.h"
 
@@ -20,46 +20,34 @@ namespace qb::game_scene {
 
 namespace {
 
-constexpr Color kGreen = Color::Hex(0x5BD86A);
-constexpr Color kSky = Color::Hex(0x5BBDF2);
-
-// A line of plain text on a panel's cream card.
-Text& CardText(Object& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box) {
-    Text& label = look::Label(parent, std::move(name), std::move(text), size, position, box, look::kNight, 0);
-    label.wrap = true;
-    return label;
-}
+namespace texts = game_texts;
 
 // A coin and an amount side by side, centred on `position`.
-Text& CoinAmount(Object& parent, std::string name, std::string amount, Vec2 position, float size = 90) {
-    look::Picture(parent, name + "Coin", "ui/coin", {position.x - size * 0.9f, position.y}, {size, size});
-    return look::Label(parent, std::move(name), std::move(amount), size * 0.7f,
-                       {position.x + size * 0.55f, position.y}, {size * 3, size}, look::kNight, 0);
+Text& CoinAmount(const Widgets& ui, Object& parent, std::string name, std::string amount, Vec2 position,
+                 float size = 90) {
+    ui.Picture(parent, name + "Coin", "ui/coin", {position.x - size * 0.9f, position.y}, {size, size});
+    return ui.Caption(parent, std::move(name), std::move(amount), size * 0.7f,
+                      {position.x + size * 0.55f, position.y}, {size * 3, size}, ui.palette().onSurface);
 }
 
 // A pill button with a play icon before its caption: a rewarded-video offer.
-Object& VideoButton(Object& parent, std::string name, std::string caption, Vec2 position, Vec2 size,
-                    Color tint, std::function<void()> onClick) {
-    Object& button = look::PillButton(parent, std::move(name), "", position, size, tint, std::move(onClick));
-    look::Picture(button, "playIcon", "ui/icon_play", {-size.x * 0.32f, 4}, {size.y * 0.62f, size.y * 0.62f});
-    look::Label(button, "offer", std::move(caption), size.y * 0.38f, {size.x * 0.08f, 4},
-                {size.x * 0.62f, size.y * 0.6f});
+Object& VideoButton(const Widgets& ui, Object& parent, std::string name, UiString caption, Vec2 position,
+                    Vec2 size, Color tint, std::function<void()> onClick) {
+    Object& button = ui.PillButton(parent, std::move(name), "", position, size, tint, std::move(onClick));
+    ui.Picture(button, "playIcon", "ui/icon_play", {-size.x * 0.32f, 4}, {size.y * 0.62f, size.y * 0.62f});
+    ui.Caption(button, "offer", std::move(caption), size.y * 0.38f, {size.x * 0.08f, 4},
+               {size.x * 0.62f, size.y * 0.6f}, ui.palette().onPlate, 5);
     return button;
 }
 
-}  // namespace
-
-Object& ModalPanel(Object& canvas, std::string name, std::string title, Vec2 frameSize) {
-    Object& panel = CreateUiObject(canvas, std::move(name), {0, 0}, {1080, 1920});
-    AddRoundedPanel(panel, look::kDim, 0);
-    // Taller cards stretch the frame; its border and studs keep their look.
-    look::Picture(panel, "frame", "ui/panel_frame", {0, 0}, frameSize).preserveAspect = false;
-    const float titleSize = title.size() > 12 ? 72.0f : 92.0f;
-    look::Label(panel, "title", std::move(title), titleSize, {0, frameSize.y / 2 - 145},
-                {frameSize.x - 120, 120}, look::kGold, 7);
-    panel.SetActive(false);
-    return panel;
+// The captions under a pair of round buttons (home and map).
+void ButtonCaptions(const Widgets& ui, Object& panel, std::string homeName, std::string mapName, float y) {
+    const Color ink = ui.palette().onSurface;
+    ui.Caption(panel, std::move(homeName), texts::kHome, 44, {-130, y}, {220, 60}, ink);
+    ui.Caption(panel, std::move(mapName), texts::kMap, 44, {130, y}, {220, 60}, ink);
 }
+
+}  // namespace
 
 std::function<void()> OnBoard(Board& board, void (Board::*action)()) {
     Ref<Board> target(&board);
@@ -69,26 +57,27 @@ std::function<void()> OnBoard(Board& board, void (Board::*action)()) {
     };
 }
 
-void BuildPauseMenu(Object& canvas, Board& board) {
-    look::RoundButton(canvas, "pauseButton", "ui/icon_pause", {-420, 830}, 150, look::kGold,
-                      OnBoard(board, &Board::PauseMenu));
+void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board) {
+    const Palette& p = ui.palette();
+    ui.RoundButton(canvas, "pauseButton", "ui/icon_pause", {-420, 830}, 150, p.accent,
+                   OnBoard(board, &Board::PauseMenu));
 
-    Object& menu = ModalPanel(canvas, "menuPanel", "Paused");
-    look::PillButton(menu, "resumeButton", "Resume", {0, 90}, {480, 160}, kGreen,
-                     OnBoard(board, &Board::UnpauseGame));
-    look::RoundButton(menu, "homeButton", "ui/icon_home", {-130, -170}, 180, look::kGold,
-                      OnBoard(board, &Board::Gohome));
-    look::RoundButton(menu, "mapButton", "ui/icon_map", {130, -170}, 180, kSky,
-                      OnBoard(board, &Board::LevelsScene));
-    look::Label(menu, "homeCaption", "Home", 44, {-130, -300}, {220, 60}, look::kNight, 0);
-    look::Label(menu, "mapCaption", "Map", 44, {130, -300}, {220, 60}, look::kNight, 0);
+    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle).panel;
+    ui.PillButton(menu, "resumeButton", texts::kResume, {0, 90}, {480, 160}, p.positive,
+                  OnBoard(board, &Board::UnpauseGame));
+    ui.RoundButton(menu, "homeButton", "ui/icon_home", {-130, -170}, 180, p.accent,
+                   OnBoard(board, &Board::Gohome));
+    ui.RoundButton(menu, "mapButton", "ui/icon_map", {130, -170}, 180, p.informative,
+                   OnBoard(board, &Board::LevelsScene));
+    ButtonCaptions(ui, menu, "homeCaption", "mapCaption", -300);
     board.menuPanel = &menu;
 }
 
-void BuildLevelEndPanels(Object& canvas, Board& board) {
-    Object& level = ModalPanel(canvas, "levelPanel", "Well done!", {760, 1150});
+void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board) {
+    const Palette& p = ui.palette();
+    Object& level = ui.ModalPanel(canvas, "levelPanel", texts::kLevelWonTitle, {760, 1150}).panel;
     board.levelPanel = &level;
-    board.LevelText = &look::Label(level, "LevelText", "Level 1", 70, {0, 300}, {600, 90}, look::kNight, 0);
+    board.LevelText = &ui.Caption(level, "LevelText", "Level 1", 70, {0, 300}, {600, 90}, p.onSurface);
     const std::array<Ref<Image>*, 3> stars = {&board.LevelUpStarOne, &board.LevelUpStarTwo,
                                               &board.LevelUpStarThree};
     const std::array<std::string, 3> starNames = {"LevelUpStarOne", "LevelUpStarTwo", "LevelUpStarThree"};
@@ -96,43 +85,45 @@ void BuildLevelEndPanels(Object& canvas, Board& board) {
         const float x = (static_cast<float>(i) - 1) * 175;
         const float y = i == 1 ? 150 : 120;
         const float size = i == 1 ? 175 : 150;
-        *stars[i] = &look::Picture(level, starNames[i], "ui/star_empty", {x, y}, {size, size});
+        *stars[i] = &ui.Picture(level, starNames[i], "ui/star_empty", {x, y}, {size, size});
     }
-    board.LevelCoinText = &CoinAmount(level, "LevelCoinText", "0", {-20, -5});
-    board.levelUpAdButton = &VideoButton(level, "levelUpAdButton", "+100", {0, -150}, {480, 130}, kSky,
-                                         OnBoard(board, &Board::ShowExtraCoinRewarded));
-    look::PillButton(level, "nextButton", "Next", {0, -330}, {440, 150}, kGreen,
-                     OnBoard(board, &Board::LoadNextLevel));
+    board.LevelCoinText = &CoinAmount(ui, level, "LevelCoinText", "0", {-20, -5});
+    board.levelUpAdButton =
+        &VideoButton(ui, level, "levelUpAdButton", texts::kLevelWonVideo, {0, -150}, {480, 130},
+                     p.informative, OnBoard(board, &Board::ShowExtraCoinRewarded));
+    ui.PillButton(level, "nextButton", texts::kNext, {0, -330}, {440, 150}, p.positive,
+                  OnBoard(board, &Board::LoadNextLevel));
 
-    Object& over = ModalPanel(canvas, "gameOverPanel", "No moves!", {760, 1050});
+    Object& over = ui.ModalPanel(canvas, "gameOverPanel", texts::kGameOverTitle, {760, 1050}).panel;
     board.gameOverPanel = &over;
     board.GameOverLevelText =
-        &look::Label(over, "GameOverLevelText", "Level 1", 70, {0, 250}, {600, 90}, look::kNight, 0);
-    board.GameOverCoinText = &CoinAmount(over, "GameOverCoinText", "0", {-20, 120});
-    CardText(over, "continueHint", "Watch a video to pass this level", 40, {0, 10}, {600, 60});
-    board.gameOverAdButton = &VideoButton(over, "gameOverAdButton", "Continue", {0, -90}, {520, 140},
-                                          look::kGold, OnBoard(board, &Board::ShowExtraChanceRewarded));
-    look::PillButton(over, "restartButton", "Try again", {0, -280}, {480, 150}, look::kPink,
-                     OnBoard(board, &Board::RestartGameOverPanel));
+        &ui.Caption(over, "GameOverLevelText", "Level 1", 70, {0, 250}, {600, 90}, p.onSurface);
+    board.GameOverCoinText = &CoinAmount(ui, over, "GameOverCoinText", "0", {-20, 120});
+    ui.CardText(over, "continueHint", texts::kGameOverHint, 40, {0, 10}, {600, 60});
+    board.gameOverAdButton =
+        &VideoButton(ui, over, "gameOverAdButton", texts::kContinue, {0, -90}, {520, 140}, p.accent,
+                     OnBoard(board, &Board::ShowExtraChanceRewarded));
+    ui.PillButton(over, "restartButton", texts::kTryAgain, {0, -280}, {480, 150}, p.negative,
+                  OnBoard(board, &Board::RestartGameOverPanel));
 
     // The board writes the whole message (every level done, or a broken level).
-    Object& message = ModalPanel(canvas, "levelMessagePanel", "", {760, 950});
+    Object& message = ui.ModalPanel(canvas, "levelMessagePanel", "", {760, 950}).panel;
     board.levelMessagePanel = &message;
-    look::Picture(message, "messageStar", "ui/star_filled", {0, 250}, {170, 170});
-    board.levelMessageText = &CardText(message, "levelMessageText", "", 50, {0, 40}, {620, 230});
-    look::RoundButton(message, "messageHomeButton", "ui/icon_home", {-130, -220}, 170, look::kGold,
-                      OnBoard(board, &Board::Gohome));
-    look::RoundButton(message, "messageMapButton", "ui/icon_map", {130, -220}, 170, kSky,
-                      OnBoard(board, &Board::LevelsScene));
-    look::Label(message, "messageHomeCaption", "Home", 44, {-130, -340}, {220, 60}, look::kNight, 0);
-    look::Label(message, "messageMapCaption", "Map", 44, {130, -340}, {220, 60}, look::kNight, 0);
+    ui.Picture(message, "messageStar", "ui/star_filled", {0, 250}, {170, 170});
+    board.levelMessageText = &ui.CardText(message, "levelMessageText", "", 50, {0, 40}, {620, 230});
+    ui.RoundButton(message, "messageHomeButton", "ui/icon_home", {-130, -220}, 170, p.accent,
+                   OnBoard(board, &Board::Gohome));
+    ui.RoundButton(message, "messageMapButton", "ui/icon_map", {130, -220}, 170, p.informative,
+                   OnBoard(board, &Board::LevelsScene));
+    ButtonCaptions(ui, message, "messageHomeCaption", "messageMapCaption", -340);
 }
 
-void BuildPowerUpPanels(Object& canvas, Board& board) {
+void BuildPowerUpPanels(const Widgets& ui, Object& canvas, Board& board) {
+    const Palette& p = ui.palette();
     // Trash: up to four kinds of monster to take off the board.
-    Object& trash = ModalPanel(canvas, "trashPanel", "Trash", {760, 1050});
+    Object& trash = ui.ModalPanel(canvas, "trashPanel", texts::kTrashTitle, {760, 1050}).panel;
     board.trashPanel = &trash;
-    CardText(trash, "trashHint", "Tap a monster to remove all of its kind", 42, {0, 250}, {600, 110});
+    ui.CardText(trash, "trashHint", texts::kTrashHint, 42, {0, 250}, {600, 110});
     for (size_t i = 0; i < board.trashPanelMonsterButtons.size(); ++i) {
         const float x = i % 2 == 0 ? -130 : 130;
         const float y = i < 2 ? 90 : -160;
@@ -147,33 +138,34 @@ void BuildPowerUpPanels(Object& canvas, Board& board) {
         });
         board.trashPanelMonsterButtons[i] = &choice;
     }
-    CoinAmount(trash, "trashPrice", std::to_string(board.TrashCoins), {-10, -330}, 70);
-    look::RoundButton(trash, "trashCloseButton", "ui/icon_close", {300, 450}, 120, look::kPink,
-                      OnBoard(board, &Board::HideTrashPanel));
+    CoinAmount(ui, trash, "trashPrice", std::to_string(board.TrashCoins), {-10, -330}, 70);
+    ui.RoundButton(trash, "trashCloseButton", "ui/icon_close", {300, 450}, 120, p.negative,
+                   OnBoard(board, &Board::HideTrashPanel));
 
-    Object& skip = ModalPanel(canvas, "skipConfirmationPanel", "Skip level?");
+    Object& skip = ui.ModalPanel(canvas, "skipConfirmationPanel", texts::kSkipTitle).panel;
     board.skipConfirmationPanel = &skip;
-    look::Picture(skip, "skipIcon", "ui/icon_skip", {0, 150}, {170, 170});
-    CardText(skip, "skipHint", "Pass this level with three stars for", 42, {0, 10}, {600, 110});
-    CoinAmount(skip, "skipPrice", std::to_string(board.SkipLevelCoins), {-10, -80}, 80);
-    look::PillButton(skip, "skipYesButton", "Skip", {-140, -250}, {250, 140}, kGreen,
-                     OnBoard(board, &Board::SkipLevel));
-    look::PillButton(skip, "skipNoButton", "No", {140, -250}, {250, 140}, look::kPink,
-                     OnBoard(board, &Board::HideSkipLevelConfirmationPanel));
+    ui.Picture(skip, "skipIcon", "ui/icon_skip", {0, 150}, {170, 170});
+    ui.CardText(skip, "skipHint", texts::kSkipHint, 42, {0, 10}, {600, 110});
+    CoinAmount(ui, skip, "skipPrice", std::to_string(board.SkipLevelCoins), {-10, -80}, 80);
+    ui.PillButton(skip, "skipYesButton", texts::kSkipYes, {-140, -250}, {250, 140}, p.positive,
+                  OnBoard(board, &Board::SkipLevel));
+    ui.PillButton(skip, "skipNoButton", texts::kSkipNo, {140, -250}, {250, 140}, p.negative,
+                  OnBoard(board, &Board::HideSkipLevelConfirmationPanel));
 
-    Object& shop = ModalPanel(canvas, "shopPanel", "Coin shop", {760, 1050});
+    Object& shop = ui.ModalPanel(canvas, "shopPanel", texts::kShopTitle, {760, 1050}).panel;
     board.shopPanel = &shop;
-    look::Picture(shop, "shopCoins", "ui/coin", {0, 230}, {170, 170});
-    CardText(shop, "shopHint", "Not enough coins? Watch a short video for free coins!", 42, {0, 70},
-             {600, 130});
+    ui.Picture(shop, "shopCoins", "ui/coin", {0, 230}, {170, 170});
+    ui.CardText(shop, "shopHint", texts::kShopHint, 42, {0, 70}, {600, 130});
     ShopScript& script = shop.AddComponent<ShopScript>();
     Ref<ShopScript> shopScript(&script);
     std::function<void()> watch = [shopScript] {
         if (ShopScript* s = shopScript.get())
             s->WatchHundredCoinsAd();
     };
-    VideoButton(shop, "shopVideoButton", "+299", {0, -80}, {480, 140}, kSky, std::move(watch));
-    Object& gift = look::PillButton(shop, "shopGiftButton", "Gift +100", {0, -250}, {480, 140}, kGreen, {});
+    VideoButton(ui, shop, "shopVideoButton", texts::kShopVideo, {0, -80}, {480, 140}, p.informative,
+                std::move(watch));
+    Object& gift =
+        ui.PillButton(shop, "shopGiftButton", texts::kShopGift, {0, -250}, {480, 140}, p.positive, {});
     Ref<Board> giver(&board);
     Ref<Object> giftButton(&gift);
     gift.GetComponent<Button>()->AddListener([giver, giftButton] {
@@ -182,15 +174,15 @@ void BuildPowerUpPanels(Object& canvas, Board& board) {
         if (Board* b = giver.get())
             b->HundredCoinsReward();
     });
-    look::RoundButton(shop, "shopCloseButton", "ui/icon_close", {300, 450}, 120, look::kPink,
-                      OnBoard(board, &Board::HideShopDialog));
+    ui.RoundButton(shop, "shopCloseButton", "ui/icon_close", {300, 450}, 120, p.negative,
+                   OnBoard(board, &Board::HideShopDialog));
 
-    Object& congrats = ModalPanel(canvas, "congratsPanel", "Congratulations!");
+    Object& congrats = ui.ModalPanel(canvas, "congratsPanel", texts::kCongratsTitle).panel;
     board.congratsPanel = &congrats;
-    look::Picture(congrats, "congratsCoin", "ui/coin", {0, 130}, {220, 220});
-    look::Label(congrats, "congratsAmount", "+100 coins", 72, {0, -60}, {600, 100}, look::kNight, 0);
-    look::PillButton(congrats, "congratsOkButton", "OK", {0, -250}, {400, 150}, kGreen,
-                     OnBoard(board, &Board::CloseCongrats));
+    ui.Picture(congrats, "congratsCoin", "ui/coin", {0, 130}, {220, 220});
+    ui.Caption(congrats, "congratsAmount", texts::kCongratsAmount, 72, {0, -60}, {600, 100}, p.onSurface);
+    ui.PillButton(congrats, "congratsOkButton", texts::kOk, {0, -250}, {400, 150}, p.positive,
+                  OnBoard(board, &Board::CloseCongrats));
 }
 
 }  // namespace qb::game_scene

@@ -15,7 +15,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
 #include "scenes/game_scene_parts.h"
-#include "scenes/scene_look.h"
+#include "scenes/game_texts.h"
 
 namespace qb::game_scene {
 
@@ -34,34 +34,34 @@ struct PowerUpLook {
 
 // A power-up: a plate behind it (a sibling, so the button's own first child is its price
 // tag), the button with its picture, and the tag: a coin (first) and the price (second).
-void PowerUpButton(Object& row, Board& board, const PowerUpLook& look, float x, Ref<Object>& field) {
-    look::Plate(row, std::string(look.name) + "Plate", {x, 0}, {220, 240}, look::kViolet, 48, 6);
+void PowerUpButton(const Widgets& ui, Object& row, Board& board, const PowerUpLook& look, float x,
+                   Ref<Object>& field) {
+    const Palette& p = ui.palette();
+    ui.Plate(row, std::string(look.name) + "Plate", {x, 0}, {220, 240}, p.plate, 48, 6);
     Object& button = CreateUiObject(row, look.name, {x, 26}, {170, 170});
     Image& picture = AddImage(button, *look.sprite, {170, 170});
     picture.preserveAspect = true;
     Button& press = AddButton(button, OnBoard(board, look.action));
     press.disabledColor = Color::White();  // the lock picture says it all
 
-    Object& tag =
-        look::Plate(button, "priceTag", {0, -112}, {196, 66}, look::kNight, 33, 4, look::kGold).object();
-    look::Picture(tag, "coin", "ui/coin", {-62, 0}, {58, 58});
-    look::Label(tag, "price", std::to_string(look.price), 42, {22, 0}, {130, 56});
+    Object& tag = ui.Plate(button, "priceTag", {0, -112}, {196, 66}, p.plateDeep, 33, 4, p.accent).object();
+    ui.Picture(tag, "coin", "ui/coin", {-62, 0}, {58, 58});
+    ui.Caption(tag, "price", std::to_string(look.price), 42, {22, 0}, {130, 56}, p.onPlate, 5);
     field = &button;
 }
 
 // A tutorial: a hint bubble that takes no touches, with a ring pulsing around what it points at.
-Object& Tutorial(Object& canvas, std::string name, std::string hint, Vec2 bubbleAt, Vec2 ringAt,
-                 float ringSize) {
+Object& Tutorial(const Widgets& ui, Object& canvas, std::string name, UiString hint, Vec2 bubbleAt,
+                 Vec2 ringAt, float ringSize) {
+    const Palette& p = ui.palette();
     Object& tutorial = CreateUiObject(canvas, std::move(name), {0, 0}, {1080, 1920});
     CanvasGroup& group = AddCanvasGroup(tutorial);
     group.blocksRaycasts = false;
-    Object& bubble =
-        look::Plate(tutorial, "bubble", bubbleAt, {720, 170}, look::kCream, 44, 6, look::kViolet).object();
-    Text& text = look::Label(bubble, "hint", std::move(hint), 44, {0, 0}, {660, 140}, look::kNight, 0);
-    text.wrap = true;
+    Object& bubble = ui.Plate(tutorial, "bubble", bubbleAt, {720, 170}, p.surface, 44, 6, p.plate).object();
+    ui.CardText(bubble, "hint", std::move(hint), 44, {0, 0}, {660, 140});
     if (ringSize > 0) {
-        Object& ring = look::Plate(tutorial, "ring", ringAt, {ringSize, ringSize}, Color::Clear(),
-                                   ringSize / 2, 10, look::kGold)
+        Object& ring = ui.Plate(tutorial, "ring", ringAt, {ringSize, ringSize}, Color::Clear(), ringSize / 2,
+                                10, p.accent)
                            .object();
         AddCanvasGroup(ring);  // the pulse fades the whole ring, not its clear fill
         Animator& pulse = ring.AddComponent<Animator>();
@@ -75,12 +75,13 @@ Object& Tutorial(Object& canvas, std::string name, std::string hint, Vec2 bubble
     return tutorial;
 }
 
-void BuildToast(Object& canvas, Board& board) {
-    Object& toast = look::Plate(canvas, "trashToastTextObject", {0, -560}, {820, 120},
-                                look::kNight.WithAlpha(0.92f), 60, 5, look::kGold)
+void BuildToast(const Widgets& ui, Object& canvas, Board& board) {
+    const Palette& p = ui.palette();
+    Object& toast = ui.Plate(canvas, "trashToastTextObject", {0, -560}, {820, 120},
+                             p.plateDeep.WithAlpha(0.92f), 60, 5, p.accent)
                         .object();
     AddCanvasGroup(toast).blocksRaycasts = false;
-    look::Label(toast, "toastText", "Trash needs two kinds of monster!", 44, {0, 0}, {780, 90});
+    ui.Caption(toast, "toastText", game_texts::kTrashToast, 44, {0, 0}, {780, 90}, p.onPlate, 5);
     Animator& anim = toast.AddComponent<Animator>();
     anim.AddState("Idle", {.duration = 0, .loop = true});
     AnimationClip fadeDown;
@@ -104,7 +105,7 @@ Object& MakeCoin(Object& parent) {
 }
 
 // The puff: a ring of soft bubbles in the cleared monster's colour that swells and fades.
-Object& MakePuff(Object& parent) {
+Object& MakePuff(const Widgets& ui, Object& parent) {
     Object& puff = CreateUiObject(parent, "poof", {0, 0}, {215, 215});
     CanvasGroup& group = AddCanvasGroup(puff);
     group.blocksRaycasts = false;
@@ -114,7 +115,7 @@ Object& MakePuff(Object& parent) {
     for (size_t i = 0; i < spots.size(); ++i) {
         const float size = i == 0 ? 150.0f : 80.0f;
         Image& bubble =
-            look::Picture(puff, "bubble" + std::to_string(i), "ui/button_round", spots[i], {size, size});
+            ui.Picture(puff, "bubble" + std::to_string(i), "ui/button_round", spots[i], {size, size});
         bubble.color = Color::White().WithAlpha(0.85f);
         bubbles.push_back(&bubble);
     }
@@ -135,7 +136,7 @@ Object& MakePuff(Object& parent) {
 
 }  // namespace
 
-void BuildPowerUps(Object& canvas, Board& board) {
+void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board) {
     board.lockedHint = "ui/icon_lock";
     board.DefaultTrashSprite = "ui/icon_trash";
     board.DefaultShuffleSprite = "ui/icon_shuffle";
@@ -153,27 +154,25 @@ void BuildPowerUps(Object& canvas, Board& board) {
     const std::array<Ref<Object>*, 4> fields = {&board.trashButton, &board.shuffleButton,
                                                 &board.brickBreakButton, &board.skipButton};
     for (size_t i = 0; i < looks.size(); ++i)
-        PowerUpButton(row, board, looks[i], (static_cast<float>(i) - 1.5f) * kPowerUpSpacing, *fields[i]);
+        PowerUpButton(ui, row, board, looks[i], (static_cast<float>(i) - 1.5f) * kPowerUpSpacing, *fields[i]);
 
     const float trashX = -1.5f * kPowerUpSpacing;
     board.MainTutorial =
-        &Tutorial(canvas, "MainTutorial", "Swipe to slide the monsters. Two alike make a bigger one!",
-                  {0, -480}, {0, 0}, 0);
-    board.TrashTutorial = &Tutorial(canvas, "TrashTutorial", "New! Trash removes every monster of one kind.",
-                                    {0, -600}, {trashX, kPowerUpRowY + 26}, 240);
-    board.ShuffleTutorial = &Tutorial(canvas, "ShuffleTutorial", "New! Shuffle mixes up all the monsters.",
-                                      {0, -600}, {-0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
-    board.BrickBreakTutorial =
-        &Tutorial(canvas, "BrickBreakTutorial", "New! Brick break smashes every brick.", {0, -600},
-                  {0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
-    BuildToast(canvas, board);
+        &Tutorial(ui, canvas, "MainTutorial", game_texts::kTutorialMain, {0, -480}, {0, 0}, 0);
+    board.TrashTutorial = &Tutorial(ui, canvas, "TrashTutorial", game_texts::kTutorialTrash, {0, -600},
+                                    {trashX, kPowerUpRowY + 26}, 240);
+    board.ShuffleTutorial = &Tutorial(ui, canvas, "ShuffleTutorial", game_texts::kTutorialShuffle, {0, -600},
+                                      {-0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
+    board.BrickBreakTutorial = &Tutorial(ui, canvas, "BrickBreakTutorial", game_texts::kTutorialBrickBreak,
+                                         {0, -600}, {0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
+    BuildToast(ui, canvas, board);
 
     board.coinContainer = &CreateUiObject(canvas, "coinContainer", {0, 0}, {1080, 1920});
     board.coinTemplate = MakeCoin;
     board.maxCoins = kFlyingCoins;
     board.minAnimationDuration = 0.55f;
     board.maxAnimationDuration = 0.95f;
-    board.poofAnimationObject = MakePuff;
+    board.poofAnimationObject = [ui](Object& parent) -> Object& { return MakePuff(ui, parent); };
 }
 
 }  // namespace qb::game_scene

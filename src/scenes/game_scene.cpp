@@ -29,9 +29,11 @@
 #include "progress/constants.h"
 #include "progress/levels_manager.h"
 #include "progress/prefs.h"
+#include "progress/scene_names.h"
 #include "progress/star_count_manager.h"
 #include "progress/static_script_instance_manager.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/scene_look.h"
 #include "scenes/scenes.h"
 
 #include "services/ads/ads_manager.h"
@@ -101,6 +103,7 @@ void BuildGameScene(Engine& engine) {
     }
     BuildStyleHolders(engine);
 
+    const Widgets ui = SceneWidgets();
     Object& canvas = CreateCanvas(engine, "Canvas");
     Image& background = AddImage(canvas.CreateChild("background"), "backgrounds/beach", {1080, 1920});
     background.raycastTarget = false;
@@ -113,15 +116,15 @@ void BuildGameScene(Engine& engine) {
     fields.levelUpSound = "sounds/level_up";
     // The play panel holds the HUD and the board; the shop hides it while it is open.
     Object& gamePanel = CreateUiObject(canvas, "gamePanel", {0, 0}, {1080, 1920});
-    game_scene::BuildHud(gamePanel, fields);
-    Object& boardObject = game_scene::BuildBoardView(gamePanel, fields);
+    game_scene::BuildHud(ui, gamePanel, fields);
+    Object& boardObject = game_scene::BuildBoardView(ui, gamePanel, fields);
     boardObject.AddComponent<AudioSource>();
     Board& board = boardObject.AddComponent<Board>(std::move(fields));
 
-    game_scene::BuildPowerUps(canvas, board);
-    game_scene::BuildPauseMenu(canvas, board);
-    game_scene::BuildPowerUpPanels(canvas, board);
-    game_scene::BuildLevelEndPanels(canvas, board);
+    game_scene::BuildPowerUps(ui, canvas, board);
+    game_scene::BuildPauseMenu(ui, canvas, board);
+    game_scene::BuildPowerUpPanels(ui, canvas, board);
+    game_scene::BuildLevelEndPanels(ui, canvas, board);
 
     GameButton& navigation = engine.CreateObject("GameButton").AddComponent<GameButton>();
     navigation.shopPanel = board.shopPanel;
@@ -130,7 +133,7 @@ void BuildGameScene(Engine& engine) {
 }
 
 void RegisterScenes(Engine& engine) {
-    engine.RegisterScene("Game", BuildGameScene);
+    engine.RegisterScene(std::string(scene_names::kGame), BuildGameScene);
 }
 
 }  // namespace qb

@@ -7,6 +7,7 @@
 
 #include "board/board_scene_fields.h"
 #include "platform/core/math.h"
+#include "platform/ui/ui_widgets.h"
 
 namespace qb {
 
@@ -17,33 +18,29 @@ namespace game_scene {
 
 // The top HUD: pause button slot, level number, coins, the time bar with its three stars,
 // and the goal indicators' row. Fills the HUD fields of `fields`.
-void BuildHud(Object& canvas, BoardSceneFields& fields);
+void BuildHud(const Widgets& ui, Object& canvas, BoardSceneFields& fields);
 
 // The board's tray, the cell container and the tile container on "NodeBoard", and the cell
 // and tile templates. Returns the "NodeBoard" object (the
 // Board is added by the caller, after this).
-Object& BuildBoardView(Object& canvas, BoardSceneFields& fields);
+Object& BuildBoardView(const Widgets& ui, Object& canvas, BoardSceneFields& fields);
 
 // The four power-up buttons below the board with their price tags, the four tutorials, the
 // trash toast, the layer the flying coins cross the screen on with the coin template, and the
 // puff template of a cleared tile.
-void BuildPowerUps(Object& canvas, Board& board);
+void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board);
 
 // The pause button and the pause menu (resume, home, map).
-void BuildPauseMenu(Object& canvas, Board& board);
+void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board);
 
 // The level-complete and game-over panels with their video offers, and the message shown
 // when there is no level to play.
-void BuildLevelEndPanels(Object& canvas, Board& board);
+void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board);
 
 // The trash choice, the skip confirmation, the coin shop and the congratulations.
-void BuildPowerUpPanels(Object& canvas, Board& board);
+void BuildPowerUpPanels(const Widgets& ui, Object& canvas, Board& board);
 
 // --- shared by the builders ---
-
-// A full-screen panel, hidden: a dim layer that takes every touch (so nothing under it moves),
-// with the framed card on it and its title near the card's top.
-Object& ModalPanel(Object& canvas, std::string name, std::string title, Vec2 frameSize = {760, 950});
 
 // A button action that calls the board of the scene it belongs to, if that board still lives.
 std::function<void()> OnBoard(Board& board, void (Board::*action)());

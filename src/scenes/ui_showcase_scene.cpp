@@ -14,17 +14,17 @@
 #include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
+#include "scenes/scene_look.h"
 
 namespace qb {
 namespace {
 
-constexpr Color kInk = Color::Hex(0x2A1B3D);
-constexpr Color kCream = Color::Hex(0xFFF6E5);
+// The showcase draws its pieces with the bare components; only the colours come from the palette.
+constexpr Color kInk = kLightPalette.outline;
+constexpr Color kCream = kLightPalette.surface;
 
 Text& Caption(Object& parent, const std::string& name, Vec2 at, const std::string& text) {
-    Text& label = AddText(CreateUiObject(parent, name, at, {480, 60}), text, 40, TextAlign::Center, kInk);
-    label.bold = true;
-    return label;
+    return SceneWidgets().Caption(parent, name, text, 40, at, {480, 60}, kInk);
 }
 
 void Monsters(Object& canvas) {

@@ -4,7 +4,8 @@
 // `fontSize` is the height of a line in canvas units before scale. Labels take no touches
 // unless `raycastTarget` is set. With `fitWidthToText` the object's width follows the text
 // (measured by the render device before each drawn frame), so a horizontal layout can place
-// a label next to an icon and follow its changes.
+// a label next to an icon and follow its changes. `textKey` names the text in its screen's
+// text table (ui_text.h) when it is one a translator may replace; empty otherwise.
 
 #include <string>
 
@@ -17,6 +18,7 @@ public:
     Text() { raycastTarget = false; }
 
     std::string text;
+    std::string textKey;
     float fontSize = 48;
     TextAlign alignment = TextAlign::Center;
     bool bold = false;

@@ -13,41 +13,37 @@
 #include "platform/ui/rounded_panel.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
+#include "platform/ui/ui_widgets.h"
 
 namespace qb {
 namespace {
-
-constexpr Color kDim = Color::Hex(0x140C2E, 0.72f);
-constexpr Color kCard = Color::Hex(0xFFF7EA);
-constexpr Color kCardEdge = Color::Hex(0x2A1B5D);
-constexpr Color kInk = Color::Hex(0x2A1B3D);
-constexpr Color kInkSoft = Color::Hex(0x2A1B3D, 0.7f);
-constexpr Color kGold = Color::Hex(0xFFC83A);
-constexpr Color kStarOff = Color::Hex(0xD9D0E6);
-constexpr Color kLater = Color::Hex(0x5A3FC0);
 
 constexpr Vec2 kCardSize{880, 720};
 constexpr float kStarSize = 132;
 constexpr float kStarSpacing = 150;
 
-Text& Caption(Object& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
-              Color color, bool bold = false) {
-    Text& label = AddText(CreateUiObject(parent, std::move(name), position, box), std::move(text), size,
-                          TextAlign::Center, color);
-    label.bold = bold;
-    return label;
-}
+// A stronger dim than a game panel's: the prompt stands for a system dialog.
+constexpr float kDimAlpha = 0.72f;
 
-Button& PillButton(Object& parent, std::string name, std::string caption, Vec2 position, Vec2 size,
-                   Color fill, Color ink, std::function<void()> onClick) {
-    Object& pill = CreateUiObject(parent, std::move(name), position, size);
-    AddRoundedPanel(pill, fill, size.y / 2, 6, kCardEdge);
-    Button& button = AddButton(pill, std::move(onClick));
-    Caption(pill, "Label", std::move(caption), size.y * 0.42f, {0, 0}, {size.x - 32, size.y}, ink, true);
-    return button;
+// The title's "{app}" is the app's name from the options.
+constexpr UiText kTitle{"review.title", "Enjoying {app}?"};
+constexpr UiText kMessage{"review.message", "Tap a star to rate it on the store."};
+constexpr UiText kLater{"review.later", "Later"};
+constexpr UiText kRateNow{"review.rate_now", "Rate now"};
+constexpr UiText kTexts[] = {kTitle, kMessage, kLater, kRateNow};
+
+std::string TitleFor(const std::string& appName) {
+    std::string title(kTitle.english);
+    const std::string_view placeholder = "{app}";
+    title.replace(title.find(placeholder), placeholder.size(), appName);
+    return title;
 }
 
 }  // namespace
+
+UiTextTable LocalReview::Texts() {
+    return kTexts;
+}
 
 LocalReview::LocalReview(Engine& engine, ServiceEventQueue& queue, LocalReviewOptions options)
     : engine_(engine), queue_(queue), options_(std::move(options)) {}
@@ -126,15 +122,17 @@ Object& LocalReview::Prompt() {
 }
 
 void LocalReview::BuildPrompt(Object& layer) {
-    Object& prompt = CreateUiObject(layer, "reviewPrompt", {0, 0}, kCanvasSize);
-    prompt_ = &prompt;
+    const Widgets ui(*options_.palette);
+    const Palette& p = ui.palette();
     // The dimmed screen takes every touch outside the card, as a system dialog does.
-    AddRoundedPanel(prompt, kDim, 0);
-
-    Object& card = CreateUiObject(prompt, "reviewCard", {0, 0}, kCardSize);
-    AddRoundedPanel(card, kCard, 64, 8, kCardEdge);
-    Caption(card, "reviewTitle", "Enjoying " + options_.appName + "?", 72, {0, 235}, {800, 110}, kInk, true);
-    Caption(card, "reviewMessage", "Tap a star to rate it on the store.", 44, {0, 140}, {800, 70}, kInkSoft);
+    ModalParts parts = ui.ModalPanel(layer, "reviewPrompt", TitleFor(options_.appName), kCardSize);
+    Object& prompt = parts.panel;
+    prompt_ = &prompt;
+    prompt.GetComponent<RoundedPanel>()->color = p.scrim.WithAlpha(kDimAlpha);
+    Object& card = parts.card;
+    card.SetName("reviewCard");
+    parts.title.object().SetName("reviewTitle");
+    ui.Caption(card, "reviewMessage", kMessage, 44, {0, 140}, {800, 70}, p.onSurfaceSoft).bold = false;
 
     const bool sprites = !options_.starFilledSprite.empty() && !options_.starEmptySprite.empty();
     for (int i = 0; i < kStarCount; ++i) {
@@ -145,16 +143,16 @@ void LocalReview::BuildPrompt(Object& layer) {
             image.preserveAspect = true;
             starImages_[i] = &image;
         } else {
-            starDiscs_[i] = &AddRoundedPanel(star, kStarOff, kStarSize / 2, 6, kCardEdge);
+            starDiscs_[i] = &AddRoundedPanel(star, p.muted, kStarSize / 2, 6, p.surfaceEdge);
         }
         AddButton(star, [this, i] { ChooseStars(i + 1); });
     }
 
-    PillButton(card, "reviewLaterButton", "Later", {-200, -200}, {340, 130}, kLater, Color::White(),
-               [this] { Close(); });
-    rateNow_ = &PillButton(card, "reviewRateNowButton", "Rate now", {200, -200}, {340, 130}, kGold, kInk,
-                           [this] { RateNow(); });
-    prompt.SetActive(false);
+    ui.PillButton(card, "reviewLaterButton", kLater, {-200, -200}, {340, 130}, p.plate, [this] { Close(); });
+    rateNow_ =
+        ui.PillButton(card, "reviewRateNowButton", kRateNow, {200, -200}, {340, 130}, p.accent, [this] {
+              RateNow();
+          }).GetComponent<Button>();
 }
 
 void LocalReview::ShowStars() {
@@ -163,7 +161,7 @@ void LocalReview::ShowStars() {
         if (Image* image = starImages_[i].get())
             image->sprite = lit ? options_.starFilledSprite : options_.starEmptySprite;
         if (RoundedPanel* disc = starDiscs_[i].get())
-            disc->color = lit ? kGold : kStarOff;
+            disc->color = lit ? options_.palette->accent : options_.palette->muted;
     }
     if (Button* rateNow = rateNow_.get())
         rateNow->interactable = chosenStars_ > 0;

@@ -31,6 +31,8 @@
 
 #include "platform/core/ref.h"
 #include "platform/services/review.h"
+#include "platform/ui/ui_palette.h"
+#include "platform/ui/ui_text.h"
 
 namespace qb {
 
@@ -47,6 +49,7 @@ struct LocalReviewOptions {
     // Star pictures; without them the stars are drawn as plain discs.
     std::string starFilledSprite;
     std::string starEmptySprite;
+    const Palette* palette = &kLightPalette;
 };
 
 class LocalReview final : public Review {
@@ -55,6 +58,8 @@ public:
     static constexpr int kStarCount = 5;
 
     LocalReview(Engine& engine, ServiceEventQueue& queue, LocalReviewOptions options);
+    // The prompt's texts by key, in English.
+    static UiTextTable Texts();
     ~LocalReview() override;
     LocalReview(const LocalReview&) = delete;
     LocalReview& operator=(const LocalReview&) = delete;

@@ -13,45 +13,45 @@
 #include "platform/ui/rounded_panel.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
+#include "platform/ui/ui_widgets.h"
 
 namespace qb {
 namespace {
 
+// The "video" itself: its own dark stage and bright shapes, the same in every palette.
 constexpr Color kBackdrop = Color::Hex(0x0B0820);
 constexpr Color kScreen = Color::Hex(0x33237E);
 constexpr Color kScreenEdge = Color::Hex(0x6A55E0);
-constexpr Color kTrack = Color::Hex(0xFFFFFF, 0.16f);
-constexpr Color kFill = Color::Hex(0xFFC83A);
-constexpr Color kPill = Color::Hex(0xFFFFFF, 0.14f);
-constexpr Color kGold = Color::Hex(0xFFC83A);
-constexpr Color kInk = Color::Hex(0x2A1B3D);
-constexpr Color kSoft = Color::Hex(0xFFFFFF, 0.72f);
 constexpr Color kShapeColors[4] = {Color::Hex(0xFF6F91), Color::Hex(0x5BBDF2), Color::Hex(0xA5DC68),
                                    Color::Hex(0xFFE04A)};
+// On the dark stage: faint tracks and pills, softened text.
+constexpr float kFaint = 0.15f;
+constexpr float kSoft = 0.72f;
 
 constexpr Vec2 kScreenSize{960, 1240};
 constexpr Vec2 kTrackSize{880, 28};
 constexpr float kTrackY = -660;
 
-Text& Caption(Object& parent, std::string name, std::string text, float size, Vec2 position, Vec2 box,
-              Color color, bool bold = false) {
-    Text& label = AddText(CreateUiObject(parent, std::move(name), position, box), std::move(text), size,
-                          TextAlign::Center, color);
-    label.bold = bold;
-    return label;
-}
+constexpr UiText kTitle{"rewarded_video.title", "Rewarded video"};
+constexpr UiText kHint{"rewarded_video.hint", "A short video from our sponsor"};
+constexpr UiText kSkip{"rewarded_video.skip", "Skip"};
+constexpr UiText kClose{"rewarded_video.close", "Close"};
+constexpr UiText kLearnMore{"rewarded_video.learn_more", "Learn more"};
+constexpr UiText kWatching{"rewarded_video.watching", "Watch to the end to earn your reward"};
+constexpr UiText kEarned{"rewarded_video.earned", "Reward earned!"};
+constexpr UiText kTexts[] = {kTitle, kHint, kSkip, kClose, kLearnMore, kWatching, kEarned};
 
-// A pill that clicks; its caption is the child "Label".
-Text& PillButton(Object& parent, std::string name, std::string caption, Vec2 position, Vec2 size, Color fill,
-                 Color ink, std::function<void()> onClick) {
-    Object& pill = CreateUiObject(parent, std::move(name), position, size);
-    AddRoundedPanel(pill, fill, size.y / 2);
-    AddButton(pill, std::move(onClick));
-    return Caption(pill, "Label", std::move(caption), size.y * 0.46f, {0, 0}, {size.x - 32, size.y}, ink,
-                   true);
+// Puts a table text on a label, key and all (the label changes between two of them).
+void Say(Text& label, const UiText& text) {
+    label.text = text.english;
+    label.textKey = text.key;
 }
 
 }  // namespace
+
+UiTextTable LocalRewardedVideo::Texts() {
+    return kTexts;
+}
 
 LocalRewardedVideo::LocalRewardedVideo(Engine& engine, ServiceEventQueue& queue,
                                        LocalRewardedVideoOptions options)
@@ -203,42 +203,46 @@ Object& LocalRewardedVideo::Overlay() {
 }
 
 void LocalRewardedVideo::BuildOverlay(Object& layer) {
+    const Widgets ui(*options_.palette);
+    const Palette& p = ui.palette();
+    const Color soft = p.onPlate.WithAlpha(kSoft);
+    const Color faint = p.onPlate.WithAlpha(kFaint);
     Object& overlay = CreateUiObject(layer, "rewardedVideoOverlay", {0, 0}, kCanvasSize);
     overlay_ = &overlay;
     // The backdrop takes every touch, so nothing of the game below reacts while it plays.
     AddRoundedPanel(overlay, kBackdrop, 0);
 
     // The "video": a screen with bright shapes drifting about.
-    Object& screen = CreateUiObject(overlay, "rewardedVideoScreen", {0, 70}, kScreenSize);
-    AddRoundedPanel(screen, kScreen, 56, 6, kScreenEdge).raycastTarget = false;
+    Object& screen =
+        ui.Plate(overlay, "rewardedVideoScreen", {0, 70}, kScreenSize, kScreen, 56, 6, kScreenEdge).object();
     for (int i = 0; i < 4; ++i) {
         const float size = 150.0f + 40.0f * static_cast<float>(i % 2);
-        Object& shape =
-            CreateUiObject(screen, "rewardedVideoShape" + std::to_string(i), {0, 0}, {size, size});
-        AddRoundedPanel(shape, kShapeColors[i], size / 2).raycastTarget = false;
-        shapes_[i] = &shape;
+        shapes_[i] = &ui.Plate(screen, "rewardedVideoShape" + std::to_string(i), {0, 0}, {size, size},
+                               kShapeColors[i], size / 2)
+                          .object();
     }
-    Caption(screen, "rewardedVideoTitle", "Rewarded video", 76, {0, 470}, {860, 100}, Color::White(), true);
-    Caption(screen, "rewardedVideoHint", "A short video from our sponsor", 44, {0, -500}, {860, 70}, kSoft);
+    ui.Caption(screen, "rewardedVideoTitle", kTitle, 76, {0, 470}, {860, 100}, p.onPlate);
+    ui.Caption(screen, "rewardedVideoHint", kHint, 44, {0, -500}, {860, 70}, soft).bold = false;
 
     // Top bar: seconds left on the left, skip / close on the right.
-    Object& disc = CreateUiObject(overlay, "rewardedVideoCountdownDisc", {-420, 850}, {128, 128});
-    AddRoundedPanel(disc, kPill, 64, 5, kGold).raycastTarget = false;
+    Object& disc =
+        ui.Plate(overlay, "rewardedVideoCountdownDisc", {-420, 850}, {128, 128}, faint, 64, 5, p.accent)
+            .object();
     countdownDisc_ = &disc;
-    countdown_ = &Caption(disc, "rewardedVideoCountdown", "", 64, {0, 0}, {120, 120}, Color::White(), true);
-    closeLabel_ = &PillButton(overlay, "rewardedVideoCloseButton", "Skip", {380, 850}, {260, 110}, kPill,
-                              Color::White(), [this] { Close(); });
-    closePill_ = overlay.FindChild("rewardedVideoCloseButton")->GetComponent<RoundedPanel>();
+    countdown_ = &ui.Caption(disc, "rewardedVideoCountdown", "", 64, {0, 0}, {120, 120}, p.onPlate);
+    Object& close = ui.PillButton(overlay, "rewardedVideoCloseButton", kSkip, {380, 850}, {260, 110}, faint,
+                                  [this] { Close(); });
+    closeLabel_ = close.FindChild("caption")->GetComponent<Text>();
+    closePill_ = close.GetComponent<RoundedPanel>();
 
     // Under the screen: the progress bar, the status line and "Learn more".
-    Object& track = CreateUiObject(overlay, "rewardedVideoTrack", {0, kTrackY}, kTrackSize);
-    AddRoundedPanel(track, kTrack, kTrackSize.y / 2).raycastTarget = false;
-    Object& fill = CreateUiObject(track, "rewardedVideoProgress", {0, 0}, kTrackSize);
-    AddRoundedPanel(fill, kFill, kTrackSize.y / 2).raycastTarget = false;
-    progressFill_ = &fill;
-    status_ = &Caption(overlay, "rewardedVideoStatus", "", 48, {0, -740}, {1000, 80}, kSoft);
-    PillButton(overlay, "rewardedVideoLearnMoreButton", "Learn more", {0, -860}, {520, 120}, kGold, kInk,
-               [this] { LearnMore(); });
+    Object& track =
+        ui.Plate(overlay, "rewardedVideoTrack", {0, kTrackY}, kTrackSize, faint, kTrackSize.y / 2).object();
+    progressFill_ =
+        &ui.Plate(track, "rewardedVideoProgress", {0, 0}, kTrackSize, p.accent, kTrackSize.y / 2).object();
+    status_ = &ui.Caption(overlay, "rewardedVideoStatus", "", 48, {0, -740}, {1000, 80}, soft);
+    ui.PillButton(overlay, "rewardedVideoLearnMoreButton", kLearnMore, {0, -860}, {520, 120}, p.accent,
+                  [this] { LearnMore(); });
 }
 
 void LocalRewardedVideo::ShowPhase() {
@@ -254,19 +258,20 @@ void LocalRewardedVideo::ShowPhase() {
         countdown->text = std::to_string(static_cast<int>(std::ceil(SecondsLeft())));
     if (Object* disc = countdownDisc_.get())
         disc->SetActive(playing);
+    const Palette& p = *options_.palette;
     if (Text* status = status_.get()) {
-        status->text = playing ? "Watch to the end to earn your reward" : "Reward earned!";
-        status->color = playing ? kSoft : kGold;
+        Say(*status, playing ? kWatching : kEarned);
+        status->color = playing ? p.onPlate.WithAlpha(kSoft) : p.accent;
         status->fontSize = playing ? 48 : 64;
         status->bold = !playing;
     }
     // Once the reward is earned, closing is the way on: the button stands out.
     if (Text* label = closeLabel_.get()) {
-        label->text = playing ? "Skip" : "Close";
-        label->color = playing ? Color::White() : kInk;
+        Say(*label, playing ? kSkip : kClose);
+        label->color = playing ? p.onPlate : p.onAccent;
     }
     if (RoundedPanel* pill = closePill_.get())
-        pill->color = playing ? kPill : kGold;
+        pill->color = playing ? p.onPlate.WithAlpha(kFaint) : p.accent;
     Animate();
 }
 

@@ -37,6 +37,8 @@
 
 #include "platform/core/ref.h"
 #include "platform/services/rewarded_video.h"
+#include "platform/ui/ui_palette.h"
+#include "platform/ui/ui_text.h"
 
 namespace qb {
 
@@ -49,6 +51,7 @@ class Text;
 struct LocalRewardedVideoOptions {
     float videoSeconds = 5;
     float loadSeconds = 1.5f;
+    const Palette* palette = &kLightPalette;  // the overlay's chrome; the "video" keeps its own colours
 };
 
 class LocalRewardedVideo final : public RewardedVideo {
@@ -57,6 +60,8 @@ public:
     static constexpr int kSortOrder = 1000;
 
     LocalRewardedVideo(Engine& engine, ServiceEventQueue& queue, LocalRewardedVideoOptions options = {});
+    // The overlay's texts by key, in English.
+    static UiTextTable Texts();
     ~LocalRewardedVideo() override;
     LocalRewardedVideo(const LocalRewardedVideo&) = delete;
     LocalRewardedVideo& operator=(const LocalRewardedVideo&) = delete;
