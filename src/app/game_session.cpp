@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <random>
 
+#include "board/level_result_commit.h"
+#include "platform/core/log.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/services/local/local_review.h"
 #include "platform/services/local/local_rewarded_video.h"
 #include "platform/services/services.h"
 #include "platform/storage/data_dir.h"
+#include "platform/storage/data_files.h"
 #include "platform/storage/sqlite_preference_store.h"
 #include "platform/ui/audio_device.h"
 #include "platform/ui/draw_frame.h"
@@ -53,6 +56,11 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
     engine.Provide<TextResources>(resources_.get());
     engine.Provide<DataDirectory>(&dataDirectory_);
     dataDirectory_.path = dataDir_;
+    // What a kill may have left: half-written files go, a committed level result is finished,
+    // and the star total and unlocked level are made to agree with the result files.
+    if (const int removed = DataFiles(dataDir_).RemoveLeftoverTemporaryFiles(); removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted writes");
+    RepairProgressAtStart(engine);
     // Play differs from game to game; --seed (or a scenario, which starts from a fixed seed
     // unless it says `seed`) makes it repeatable.
     if (options.seed) {

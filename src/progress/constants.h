@@ -45,6 +45,11 @@ struct Constants {
     static constexpr std::string_view PREFS_CHINESE_THEME_MONSTERS = "chinese_theme_monsters";
     static constexpr std::string_view PREFS_DARK_CASTLE_THEME_MONSTERS = "dark_castle_theme_monsters";
 
+    // The game's own bookkeeping, not a setting: the result a level end has committed with its
+    // stars, levels and coins but may not have written to its file yet ("7:3"). The next
+    // start writes that file if a kill came first; see board/level_result_commit.h.
+    static constexpr std::string_view PREFS_PENDING_LEVEL_RESULT = "pending_level_result";
+
     // Files in the data directory (appended to its path, which has no trailing separator).
     static constexpr std::string_view PREFS_LEVEL_SAVE_PREFIX = "/level";
     static constexpr std::string_view PREFS_SAVE_FILE_CLASSIC = "/classicgamesave.save";

@@ -32,6 +32,7 @@
 #include "progress/scene_names.h"
 #include "progress/star_count_manager.h"
 #include "progress/static_script_instance_manager.h"
+#include "progress/unsaved_progress_notice.h"
 #include "scenes/game_scene_parts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
@@ -54,6 +55,7 @@ void BuildLongLivedHolder(Engine& engine) {
     holder.AddComponent<CoinManager>();
     holder.AddComponent<StarCountManager>();
     holder.AddComponent<LevelsManager>();
+    holder.AddComponent<UnsavedProgressNotice>();
     ColorManager& colors = holder.AddComponent<ColorManager>();
     for (size_t i = 0; i < kMonsterColors.size(); ++i)
         colors.monsterColors[i] = Color::Hex(kMonsterColors[i]);
