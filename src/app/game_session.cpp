@@ -79,8 +79,8 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
         localReview_ = std::make_unique<LocalReview>(
             engine, Services::Events(),
             LocalReviewOptions{"Quibblox", settings_.storePageUrl, "ui/star_filled", "ui/star_empty"});
-        Services::Provide(static_cast<RewardedVideo*>(localVideo_.get()));
-        Services::Provide(static_cast<Review*>(localReview_.get()));
+        engine.Provide<RewardedVideo>(localVideo_.get());
+        engine.Provide<Review>(localReview_.get());
     }
 
     RegisterScenes(engine);
@@ -106,10 +106,13 @@ GameSession::~GameSession() {
 }
 
 void GameSession::Shutdown() {
-    // The game goes before the devices it draws and plays on.
-    world_.reset();
+    // The game goes before the devices it draws and plays on, and before the services it
+    // talks to; those go before the world that holds their queue.
+    if (world_)
+        world_->engine().DestroyAllObjects();
     localVideo_.reset();
     localReview_.reset();
+    world_.reset();
     offscreen_.reset();
     renderDevice_ = nullptr;
 }

@@ -60,10 +60,9 @@ int RunWindow(const AppOptions& options) {
     SdlAudioDevice audio({.resolver = session.Resolver()});
     SdlHaptics haptics;
     SdlLinkOpener links;
-    Services::Provide(&haptics);
-    Services::Provide(&links);
-
     Engine& engine = session.engine();
+    const ScopedService<Haptics> useHaptics(engine, &haptics);
+    const ScopedService<LinkOpener> useLinks(engine, &links);
     Screen screen{window->ScreenSize()};
     engine.Provide<Screen>(&screen);
     session.SetRenderDevice(device.get());
@@ -106,8 +105,6 @@ int RunWindow(const AppOptions& options) {
         }
     }
     session.Shutdown();  // the game goes before the devices it uses
-    Services::Provide(static_cast<Haptics*>(nullptr));
-    Services::Provide(static_cast<LinkOpener*>(nullptr));
     return status;
 }
 

@@ -8,7 +8,8 @@ namespace qb {
 
 class CoinManager : public Component {
 public:
-    static CoinManager* instance() { return slot_.Peek(); }
+    // The run's balance; null, with one log line, when the run has none.
+    static CoinManager* instance() { return slot_.Require("The coin balance (CoinManager)"); }
 
     int Coins() const { return _coins; }
     // No range check: callers check that a price is affordable before they lower it.

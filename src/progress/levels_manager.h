@@ -12,7 +12,8 @@ namespace qb {
 
 class LevelsManager : public Component {
 public:
-    static LevelsManager* instance() { return slot_.Peek(); }
+    // The run's progression; null, with one log line, when the run has none.
+    static LevelsManager* instance() { return slot_.Require("The level progression (LevelsManager)"); }
 
     int maxUnlockedLevel = 1;
     int currentLevel = 1;

@@ -8,7 +8,8 @@ namespace qb {
 
 class StarCountManager : public Component {
 public:
-    static StarCountManager* instance() { return slot_.Peek(); }
+    // The run's star total; null, with one log line, when the run has none.
+    static StarCountManager* instance() { return slot_.Require("The star total (StarCountManager)"); }
 
     int StarCount() const { return _starCount; }
     void SetStarCount(int stars);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/core/engine.h"
 #include "platform/services/null_services.h"
 #include "platform/services/recording/recording_services.h"
 
@@ -64,22 +67,22 @@ void CallEverything() {
 }
 
 TEST(Services, NullDefaultsAcceptEveryCallAndNeverCallBack) {
-    Services::ProvideNone();
+    Engine engine;
     CallEverything();
     EXPECT_EQ(Services::Events().Pending(), 0u);
     Services::Events().Drain();
 }
 
 TEST(Services, ProvidedServiceIsUsedUntilWithdrawn) {
-    Services::ProvideNone();
+    Engine engine;
     {
-        RecordingServices recorders;
+        RecordingServices recorders(engine);
         EXPECT_EQ(&Services::GetAnalytics(), &recorders.analytics);
         EXPECT_EQ(&Services::GetCloudServices(), &recorders.cloudServices);
         Services::GetHaptics().Pop();
         EXPECT_EQ(recorders.calls.Lines(), (std::vector<std::string>{"haptics.Pop"}));
 
-        Services::Provide(static_cast<Haptics*>(nullptr));
+        engine.Provide<Haptics>(nullptr);
         Services::GetHaptics().Pop();  // the null object now
         EXPECT_EQ(recorders.calls.Lines().size(), 1u);
     }
@@ -89,15 +92,54 @@ TEST(Services, ProvidedServiceIsUsedUntilWithdrawn) {
 }
 
 TEST(Services, DestroyedRecordersLeaveNoEventsBehind) {
-    Services::ProvideNone();
+    Engine engine;
     {
-        RecordingServices recorders;
+        RecordingServices recorders(engine);
         recorders.rewardedVideo.SetHandlers({.onRewarded = [](const std::string&) { FAIL(); }});
         recorders.rewardedVideo.RaiseRewarded("Extra_Coins");
         EXPECT_EQ(Services::Events().Pending(), 1u);
     }
     EXPECT_EQ(Services::Events().Pending(), 0u);
     EXPECT_EQ(Services::Events().Drain(), 0u);
+}
+
+// Services belong to an engine: a second engine sees none of the first one's, and each has
+// its own queue.
+TEST(Services, EachEngineHasItsOwnServices) {
+    Engine first;
+    RecordingServices recorders(first);
+    {
+        Engine second;  // now the current engine
+        EXPECT_NE(dynamic_cast<NullAnalytics*>(&Services::GetAnalytics()), nullptr);
+        EXPECT_EQ(&Services::Get<Analytics>(&first), &recorders.analytics);
+        EXPECT_NE(&Services::EventsOf(first), &Services::EventsOf(second));
+    }
+    EXPECT_EQ(&Services::GetAnalytics(), &recorders.analytics);
+}
+
+// The scoped helper puts back exactly what it replaced, nested or not, and does nothing when
+// its engine went first.
+TEST(Services, AScopedServicePutsBackWhatWasThere) {
+    Engine engine;
+    RecordingServices recorders(engine);
+    NullHaptics quiet;
+    {
+        const ScopedService<Haptics> outer(engine, &quiet);
+        EXPECT_EQ(&Services::GetHaptics(), &quiet);
+        {
+            const ScopedService<Haptics> none(engine, nullptr);
+            EXPECT_NE(&Services::GetHaptics(), &quiet);
+            EXPECT_NE(&Services::GetHaptics(), &recorders.haptics);
+        }
+        EXPECT_EQ(&Services::GetHaptics(), &quiet);
+    }
+    EXPECT_EQ(&Services::GetHaptics(), &recorders.haptics);
+
+    auto shortLived = std::make_unique<Engine>();
+    auto outlives = std::make_unique<ScopedService<Haptics>>(*shortLived, &quiet);
+    shortLived.reset();
+    outlives.reset();  // its engine is gone: nothing to put back, nothing touched
+    EXPECT_EQ(&Services::GetHaptics(), &recorders.haptics);
 }
 
 }  // namespace

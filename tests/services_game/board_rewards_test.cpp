@@ -134,7 +134,7 @@ TEST_F(BoardRewardsTest, TheLevelCompleteVideoAddsAHundredCoins) {
 // nothing, watching it to the end continues the level.
 TEST_F(BoardRewardsTest, TheDesktopVideoGivesTheContinueOnlyWhenWatched) {
     LocalRewardedVideo local(world.engine(), Services::Events());
-    Services::Provide(static_cast<RewardedVideo*>(&local));
+    const ScopedService<RewardedVideo> use(world.engine(), &local);
     Board& board = StartGame();
     ASSERT_TRUE(world.StepUntil([&local] { return local.IsRewardedVideoAvailable(); }, 300));
     board.OnGameOver();
@@ -156,7 +156,6 @@ TEST_F(BoardRewardsTest, TheDesktopVideoGivesTheContinueOnlyWhenWatched) {
     world.StepFrames(2);
     EXPECT_FALSE(local.IsShowing());
     EXPECT_FALSE(Shown("gameOverPanel"));
-    Services::Provide(static_cast<RewardedVideo*>(&video()));
 }
 
 }  // namespace

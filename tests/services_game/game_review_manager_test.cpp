@@ -107,7 +107,7 @@ TEST_F(GameReviewTest, ALaterCopyRemovesItsWholeObject) {
 // With the desktop prompt: a level's manual trigger puts the rating prompt on screen.
 TEST_F(GameReviewTest, AManualTriggerShowsTheDesktopPrompt) {
     LocalReview prompt(world.engine(), Services::Events(), {"Quibblox", "https://store.example/q", "", ""});
-    Services::Provide(static_cast<Review*>(&prompt));
+    const ScopedService<Review> use(world.engine(), &prompt);
     Start(4);
     GameReviewManager::instance()->TriggerManualReview();
     world.StepFrames(3);
@@ -117,7 +117,6 @@ TEST_F(GameReviewTest, AManualTriggerShowsTheDesktopPrompt) {
     world.StepFrames(2);
     EXPECT_FALSE(prompt.IsShowing());
     EXPECT_FALSE(GameReviewManager::instance()->gameReviewInfo().has_value());
-    Services::Provide(static_cast<Review*>(&world.services().review));
 }
 
 }  // namespace

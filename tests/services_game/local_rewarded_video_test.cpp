@@ -22,13 +22,9 @@ namespace {
 
 class LocalVideoTest : public ServicesTest {
 protected:
-    LocalVideoTest() : video(world.engine(), Services::Events()) {
-        Services::Provide(static_cast<RewardedVideo*>(&video));
+    LocalVideoTest() : video(world.engine(), Services::Events()), use(world.engine(), &video) {
         Listen(video, seen);
         world.engine().RegisterScene("Other", [](Engine& engine) { engine.CreateObject("Nothing"); });
-    }
-    ~LocalVideoTest() override {
-        Services::Provide(static_cast<RewardedVideo*>(&world.services().rewardedVideo));
     }
 
     // Initialized and loaded: its first video is available.
@@ -53,6 +49,7 @@ protected:
     }
 
     LocalRewardedVideo video;
+    ScopedService<RewardedVideo> use;
     Lines seen;
 };
 

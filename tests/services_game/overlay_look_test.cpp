@@ -67,7 +67,7 @@ bool Near(Color a, Color b) {
 
 TEST_F(OverlayLookTest, TheVideoCoversTheGame) {
     LocalRewardedVideo video(world.engine(), Services::Events());
-    Services::Provide(static_cast<RewardedVideo*>(&video));
+    const ScopedService<RewardedVideo> use(world.engine(), &video);
     ASSERT_TRUE(world.LoadScene("Game"));
     ASSERT_TRUE(world.StepUntil([&video] { return video.IsRewardedVideoAvailable(); }, 300));
     const PixelImage game = Draw("quibblox_game.png");
@@ -82,7 +82,6 @@ TEST_F(OverlayLookTest, TheVideoCoversTheGame) {
 
     world.StepSeconds(3.5f);
     Draw("quibblox_video_done.png");
-    Services::Provide(static_cast<RewardedVideo*>(&world.services().rewardedVideo));
 }
 
 TEST_F(OverlayLookTest, TheRatingPromptDimsTheGame) {

@@ -39,6 +39,13 @@ Engine::Engine() : tweens_(time_), routines_(time_), previous_(g_current) {
 }
 
 Engine::~Engine() {
+    lifetime_.End();
+    DestroyAllObjects();
+    if (g_current == this)
+        g_current = previous_;
+}
+
+void Engine::DestroyAllObjects() {
     routines_.StopAll();
     tweens_.KillAll();
     for (auto* roots : {&sceneRoots_, &longLived_}) {
@@ -48,8 +55,6 @@ Engine::~Engine() {
     components_.clear();
     sceneRoots_.clear();
     longLived_.clear();
-    if (g_current == this)
-        g_current = previous_;
 }
 
 Engine* Engine::Current() {
@@ -195,7 +200,8 @@ void Engine::Step(float deltaSeconds) {
     time_.unscaledTime = static_cast<float>(unscaledSeconds_);
     time_.time = static_cast<float>(scaledSeconds_);
     time_.frameCount += 1;
-    for (const auto& hook : frameStartHooks_) hook();
+    for (const auto& hook : frameStartHooks_)
+        hook();
 
     RunStartsAndUpdates();
     tweens_.Advance();

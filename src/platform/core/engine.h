@@ -17,12 +17,13 @@
 // previous scene except the long-lived ones (KeepAcrossScenes) and runs the builder; a load
 // asked for during a frame takes effect at the end of that frame.
 //
-// The engine also holds the game's platform services by type (a service locator): the
-// preference store, the audio device, the outside services. Provide<T>() installs one and
-// Get<T>() finds it, or null.
+// The engine is also where shared things are found, by type (the service locator; the game's
+// side of it is platform/services/services.h): the preference store, the audio device, the
+// outside services and their message queue, the single instances. Provide<T>() installs one
+// that someone else owns and Get<T>() finds it, or null; Shared<T>() is one the engine owns.
 //
-// Engine::Current() is the engine most recently created that still lives; class-wide
-// instance accessors use it to find a scene's live component.
+// Engine::Current() is the engine most recently created that still lives: the class-wide
+// accessors (Services::Get, CoinManager::instance(), ...) reach their engine through it.
 
 #include <functional>
 #include <map>
@@ -34,6 +35,7 @@
 #include "platform/core/input.h"
 #include "platform/core/object.h"
 #include "platform/core/random.h"
+#include "platform/core/ref.h"
 #include "platform/core/routine.h"
 #include "platform/core/time.h"
 #include "platform/core/tween.h"
@@ -59,6 +61,8 @@ public:
     ~Engine();
 
     static Engine* Current();
+    // Ends when the engine starts going away: a Ref<Engine> then reads as none.
+    const Lifetime& lifetime() const { return lifetime_; }
 
     // --- objects ---
     // A new root object of the active scene.
@@ -66,6 +70,10 @@ public:
     // Destroys the object with its children and components. Harmless when already destroyed.
     void Destroy(Object& object);
     void Destroy(Component& component);
+    // Ends the game: every object, the long-lived ones too, is destroyed now and routines and
+    // tweens stop. What was provided stays found, so services can go after the objects that
+    // used them and before the engine. The destructor does this too.
+    void DestroyAllObjects();
     // Moves a root object (or, for a child, detaches it first) into the long-lived set.
     void KeepAcrossScenes(Object& object);
 
@@ -166,6 +174,7 @@ private:
     void ReleaseDestroyed();
     std::vector<std::unique_ptr<Object>>& RootListOf(const Object& object);
 
+    Lifetime lifetime_;
     Time time_;
     Input input_;
     Random random_;

@@ -12,15 +12,17 @@ namespace qb {
 HeadlessWorld::HeadlessWorld(std::unique_ptr<PreferenceStore> prefs, bool echoLog)
     : echoWas_(Log::Echo()),
       prefs_(prefs ? std::move(prefs) : std::make_unique<MemoryPreferenceStore>()),
-      engine_(std::make_unique<Engine>()) {
+      engine_(std::make_unique<Engine>()),
+      services_((engine_->Provide<ServiceEventQueue>(&events_), *engine_)) {
     Log::SetEcho(echoLog);
     engine_->Provide<PreferenceStore>(prefs_.get());
     engine_->Provide<AudioDevice>(&audio_);
-    engine_->AddFrameStartHook([] { Services::Events().Drain(); });
+    engine_->AddFrameStartHook([this] { events_.Drain(); });
 }
 
 HeadlessWorld::~HeadlessWorld() {
-    // The scene goes first: its components may still talk to the services and the store.
+    // The scene goes first: its components may still talk to the services and the store. The
+    // recorders then find their engine gone and withdraw from nothing.
     engine_.reset();
     Log::SetEcho(echoWas_);
 }

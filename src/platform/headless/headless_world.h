@@ -68,9 +68,10 @@ private:
     LogCapture log_;
     bool echoWas_;
     std::unique_ptr<PreferenceStore> prefs_;
-    RecordingServices services_;
+    ServiceEventQueue events_;  // outlives every service posting to it
     RecordingAudioDevice audio_;
     std::unique_ptr<Engine> engine_;
+    RecordingServices services_;  // provided to engine_
 };
 
 }  // namespace qb

@@ -4,6 +4,7 @@
 // Each accepts every call and does nothing: no pulse, no event, no completion callback ever
 // runs, queries answer "no" (no video available, not initialized, no notification, no player).
 // A missing service is therefore harmless: a request simply never produces a result.
+// NullService<T> names each service's null object, for the locator (services.h).
 
 #include "platform/services/analytics.h"
 #include "platform/services/app_events.h"
@@ -99,6 +100,53 @@ public:
     void UnsubscribeInitializeComplete() override {}
     void Initialize(const CloudSettings&) override {}
     void SubmitScore(std::string_view, int64_t) override {}
+};
+
+template <class T>
+struct NullService;
+template <>
+struct NullService<Haptics> {
+    using type = NullHaptics;
+};
+template <>
+struct NullService<LinkOpener> {
+    using type = NullLinkOpener;
+};
+template <>
+struct NullService<RewardedVideo> {
+    using type = NullRewardedVideo;
+};
+template <>
+struct NullService<Analytics> {
+    using type = NullAnalytics;
+};
+template <>
+struct NullService<CrashReporting> {
+    using type = NullCrashReporting;
+};
+template <>
+struct NullService<SecondaryAnalytics> {
+    using type = NullSecondaryAnalytics;
+};
+template <>
+struct NullService<AppEvents> {
+    using type = NullAppEvents;
+};
+template <>
+struct NullService<Review> {
+    using type = NullReview;
+};
+template <>
+struct NullService<Notifications> {
+    using type = NullNotifications;
+};
+template <>
+struct NullService<GameServices> {
+    using type = NullGameServices;
+};
+template <>
+struct NullService<CloudServices> {
+    using type = NullCloudServices;
 };
 
 }  // namespace qb

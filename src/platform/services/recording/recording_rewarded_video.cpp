@@ -5,8 +5,6 @@
 
 namespace qb {
 
-// Each event calls a copy of its handler: a handler may register new handlers while it runs.
-
 RecordingRewardedVideo::RecordingRewardedVideo(ServiceEventQueue& queue, ServiceCallLog& calls)
     : recorder_("rewardedVideo", queue, calls) {}
 
@@ -76,75 +74,35 @@ void RecordingRewardedVideo::OnApplicationPause(bool paused) {
 
 void RecordingRewardedVideo::RaiseAvailabilityChanged(bool available) {
     available_ = available;
-    recorder_.Post([this, available] {
-        const auto handler = handlers_.onAvailabilityChanged;
-        if (handler) {
-            handler(available);
-        }
-    });
+    Raise(&RewardedVideoHandlers::onAvailabilityChanged, available);
 }
 
 void RecordingRewardedVideo::RaiseOpened() {
-    recorder_.Post([this] {
-        const auto handler = handlers_.onOpened;
-        if (handler) {
-            handler();
-        }
-    });
+    Raise(&RewardedVideoHandlers::onOpened);
 }
 
 void RecordingRewardedVideo::RaiseClicked(std::string_view placement) {
-    recorder_.Post([this, name = std::string(placement)] {
-        const auto handler = handlers_.onClicked;
-        if (handler) {
-            handler(name);
-        }
-    });
+    Raise(&RewardedVideoHandlers::onClicked, std::string(placement));
 }
 
 void RecordingRewardedVideo::RaiseClosed() {
-    recorder_.Post([this] {
-        const auto handler = handlers_.onClosed;
-        if (handler) {
-            handler();
-        }
-    });
+    Raise(&RewardedVideoHandlers::onClosed);
 }
 
 void RecordingRewardedVideo::RaiseStarted() {
-    recorder_.Post([this] {
-        const auto handler = handlers_.onStarted;
-        if (handler) {
-            handler();
-        }
-    });
+    Raise(&RewardedVideoHandlers::onStarted);
 }
 
 void RecordingRewardedVideo::RaiseEnded() {
-    recorder_.Post([this] {
-        const auto handler = handlers_.onEnded;
-        if (handler) {
-            handler();
-        }
-    });
+    Raise(&RewardedVideoHandlers::onEnded);
 }
 
 void RecordingRewardedVideo::RaiseRewarded(std::string_view placement) {
-    recorder_.Post([this, name = std::string(placement)] {
-        const auto handler = handlers_.onRewarded;
-        if (handler) {
-            handler(name);
-        }
-    });
+    Raise(&RewardedVideoHandlers::onRewarded, std::string(placement));
 }
 
 void RecordingRewardedVideo::RaiseShowFailed(AdError error) {
-    recorder_.Post([this, failure = std::move(error)] {
-        const auto handler = handlers_.onShowFailed;
-        if (handler) {
-            handler(failure);
-        }
-    });
+    Raise(&RewardedVideoHandlers::onShowFailed, std::move(error));
 }
 
 }  // namespace qb

@@ -59,6 +59,17 @@ public:
     void RaiseShowFailed(AdError error);
 
 private:
+    // Posts one event: on delivery, the handler then registered (a copy, since a handler may
+    // set new handlers while it runs) is called with the arguments, when there is one.
+    template <class Handler, class... Args>
+    void Raise(Handler RewardedVideoHandlers::*which, Args... args) {
+        recorder_.Post([this, which, ... args = std::move(args)] {
+            const Handler handler = handlers_.*which;
+            if (handler)
+                handler(args...);
+        });
+    }
+
     ServiceRecorder recorder_;
     RewardedVideoHandlers handlers_;
     bool available_ = false;

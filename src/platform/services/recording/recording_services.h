@@ -1,17 +1,17 @@
 #pragma once
-// RecordingServices: one recorder of every outside service, provided to the game while it
-// lives. Game tests and the scenario runner make one and read its recorders.
+// RecordingServices: one recorder of every outside service, provided to an engine while it
+// lives. Game tests and the scenario runner (through HeadlessWorld) make one and read it.
 //
-//     RecordingServices services;                  // the game now sees the recorders
+//     RecordingServices services(engine);          // the engine's game now sees the recorders
 //     services.rewardedVideo.SetAvailable(true);
-//     ... run frames (the frame loop drains Services::Events()) ...
+//     ... run frames (the frame loop drains the engine's queue) ...
 //     services.analytics.TakeNewEventLines();      // "event shop_open", ...
 //     services.calls.Lines();                       // every call, in order, across services
 //
-// Contract: main thread. The constructor provides every recorder to the Services locator; the
-// destructor puts the null objects back and drops the recorders' undelivered events. Only one
-// should live at a time (a second one takes over the locator; the first one's destructor then
-// withdraws everything).
+// Contract: main thread. The engine constructor posts to the engine's queue and provides every
+// recorder to the engine; the destructor puts back what the engine had before (the null
+// objects, usually) and drops the recorders' undelivered events. The engine must outlive it.
+// The queue constructor makes recorders that are provided nowhere, for tests of the recorders.
 
 #include "platform/services/recording/recording_analytics.h"
 #include "platform/services/recording/recording_app_events.h"
@@ -27,13 +27,17 @@
 #include "platform/services/recording/service_call.h"
 #include "platform/services/service_event_queue.h"
 
+#include <functional>
+#include <vector>
+
 namespace qb {
+
+class Engine;
 
 class RecordingServices {
 public:
-    // Posts to the locator's queue, Services::Events(), which the frame loop drains.
-    RecordingServices();
-    // Posts to the given queue instead (it must outlive this object).
+    explicit RecordingServices(Engine& engine);
+    // Provided nowhere; posts to the given queue (it must outlive this object).
     explicit RecordingServices(ServiceEventQueue& queue);
     ~RecordingServices();
     RecordingServices(const RecordingServices&) = delete;
@@ -51,6 +55,10 @@ public:
     RecordingNotifications notifications;
     RecordingGameServices gameServices;
     RecordingCloudServices cloudServices;
+
+private:
+    // Puts back, in reverse order, what each Provide replaced (when the engine still lives).
+    std::vector<std::function<void()>> restore_;
 };
 
 }  // namespace qb
