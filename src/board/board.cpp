@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "board/game_button.h"
-#include "board/node_object.h"
+#include "board/play/motion_watch.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/services/services.h"
 #include "platform/ui/audio_source.h"
-#include "platform/ui/layout_group.h"
 #include "platform/ui/text.h"
 #include "progress/coin_manager.h"
 #include "progress/level_progress_bar.h"
@@ -26,13 +26,22 @@ Board::~Board() = default;
 void Board::OnCreate() {
     _inst.Set(this);
     progressBar = engine().FindObjectOfType<LevelProgressBar>();
-    if (Object* destination = coinAnimationDestination.get())
-        targetPosition = destination->WorldPosition();
+    coins_ = &object().AddComponent<FlyingCoins>();
+    coins_->Configure(*this);
+    coins_->motion = sharedMotion();
+    Ref<Board> self(this);
+    coins_->onShownChange = [self] {
+        if (Board* board = self.get())
+            board->RefreshCoinTexts();
+    };
     CreateBoard();
     LoadGame();
 }
 
 void Board::Start() {
+    // The scene sets the pool and the panels' coin amounts after the board is made.
+    coins_->scene = static_cast<const CoinSceneFields&>(*this);
+    coins_->labels = {coinText, GameOverCoinText, LevelCoinText};
     if (!levelLoaded_)
         ShowLevelMessage(levelMessage_);
     RefreshHintStatus();
@@ -63,74 +72,13 @@ void Board::Update() {
     if (input.KeyReleased(Key::Space))
         Show();
     RunStarTimer();
-    CoinCheck();
+    coins_->CoinCheck();
 }
 
 // --- the cells ---
 
 void Board::CreateBoard() {
-    realNodeList.clear();
-    nodeMap.fill(nullptr);
-    nodeData.clear();
-    Object* cellParent = emptyNodeRect.get();
-    for (int32_t y = 0; y < col; ++y) {
-        for (int32_t x = 0; x < row; ++x) {
-            const GridPoint point{x, y};
-            std::array<std::optional<GridPoint>, kDirectionCount> links = {};
-            for (int32_t d = 0; d < kDirectionCount; ++d)
-                links[static_cast<size_t>(d)] = Neighbour(point, static_cast<Direction>(d));
-            auto node = std::make_unique<Node>(links);
-            node->point = point;
-            if (cellParent != nullptr && emptyNodeTemplate) {
-                Object& background = emptyNodeTemplate(*cellParent);
-                background.SetName(PointText(point));
-                node->nodeRectObj = &background;
-            }
-            nodeMap[static_cast<size_t>(CellIndex(point))] = node.get();
-            nodeData.push_back(std::move(node));
-        }
-    }
-    if (cellParent != nullptr) {
-        if (LayoutGroup* layout = cellParent->GetComponent<LayoutGroup>())
-            layout->LayoutNow();
-    }
-    for (const auto& node : nodeData) {
-        if (Object* background = node->nodeRectObj.get())
-            node->position = background->localPosition.xy();
-    }
-}
-
-Node* Board::NodeAt(GridPoint point) const {
-    if (!IsOnGrid(point))
-        return nullptr;
-    return nodeMap[static_cast<size_t>(CellIndex(point))];
-}
-
-Cells Board::CellsSnapshot() const {
-    Cells cells;
-    for (const auto& node : nodeData) {
-        const int32_t index = CellIndex(node->point);
-        cells.value[static_cast<size_t>(index)] = node->value.value_or(kEmpty);
-        cells.combined[static_cast<size_t>(index)] = node->combined;
-    }
-    return cells;
-}
-
-std::string Board::Picture() const {
-    std::string picture;
-    for (int32_t y = col - 1; y >= 0; --y) {
-        for (int32_t x = 0; x < row; ++x) {
-            const Node* node = NodeAt({x, y});
-            if (node == nullptr || !node->value) {
-                picture += "N";
-            } else {
-                picture += std::to_string(*node->value);
-            }
-            picture += " ";
-        }
-        picture += "\n";
-    }
-    return picture;
+    CreateCells(engine(), *this);
 }
 
 std::string Board::Show() const {
@@ -142,21 +90,8 @@ std::string Board::Show() const {
 // --- the state loop ---
 
 void Board::UpdateState() {
-    const bool settled =
-        std::none_of(realNodeList.begin(), realNodeList.end(),
-                     [](const Ref<NodeObject>& tile) { return tile && tile->target != nullptr; });
-    if (settled && state == State::PROCESSING) {
-        std::vector<Ref<NodeObject>> keep;
-        for (const Ref<NodeObject>& tile : realNodeList) {
-            if (!tile)
-                continue;
-            if (tile->needDestroy) {
-                engine().Destroy(tile->object());
-            } else {
-                keep.push_back(tile);
-            }
-        }
-        realNodeList = std::move(keep);
+    if (!AnySliding() && state == State::PROCESSING) {
+        DestroyMerged();
         SettleTileValues();
         state = State::END;
     }
@@ -184,21 +119,6 @@ void Board::UpdateState() {
         HideAllTutorialsIfActive();
         OnGameOver();
     }
-}
-
-void Board::SettleTileValues() {
-    // Two moves in one frame can leave a tile showing a value its cell no longer holds (the
-    // receiver of a merge moved on, or was doubled twice): the cell is the truth.
-    for (const auto& node : nodeData) {
-        NodeObject* tile = node->realNodeObj.get();
-        if (tile != nullptr && node->value && tile->value() != *node->value)
-            tile->SetValue(*node->value);
-    }
-}
-
-void Board::ClearMarks() {
-    for (const auto& node : nodeData)
-        node->combined = false;
 }
 
 // --- panels ---
@@ -274,19 +194,15 @@ void Board::PlayClip(const std::string& clip, float volume) {
 // --- bookkeeping for the settled test ---
 
 void Board::TrackTween(const Tween& tween) {
-    std::erase_if(tweens_, [](const Tween& t) { return !t.IsActive(); });
-    tweens_.push_back(tween);
+    motion().Track(tween);
 }
 
 void Board::TrackRoutine(const RoutineHandle& routine) {
-    std::erase_if(routines_, [](const RoutineHandle& r) { return !r.Running(); });
-    routines_.push_back(routine);
+    motion().Track(routine);
 }
 
 bool Board::IsSettled() const {
-    std::erase_if(tweens_, [](const Tween& t) { return !t.IsActive(); });
-    std::erase_if(routines_, [](const RoutineHandle& r) { return !r.Running(); });
-    return state == State::WAIT && pendingAnimationCompletions <= 0 && tweens_.empty() && routines_.empty();
+    return state == State::WAIT && pendingAnimationCompletions <= 0 && motion().Idle();
 }
 
 std::string_view Board::StateName(State s) {

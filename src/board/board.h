@@ -74,7 +74,8 @@
 #include "board/board_scene_fields.h"
 #include "board/level_data.h"
 #include "board/level_save_object.h"
-#include "board/node.h"
+#include "board/play/flying_coins.h"
+#include "board/play/play_grid.h"
 #include "board/rules/grid.h"
 #include "board/rules/move_rules.h"
 #include "platform/core/instance.h"
@@ -84,12 +85,13 @@
 
 namespace qb {
 
+class FlyingCoins;
 class NodeObject;
 class SmallMonsterObject;
 class AudioSource;
 class LevelProgressBar;
 
-class Board : public Component, public BoardSceneFields {
+class Board : public Component, public PlayGrid, public BoardSceneFields {
 public:
     enum class State : int32_t { WAIT = 0, PROCESSING = 1, END = 2, PAUSE = 3, SHUFFLING = 4 };
     // How the level of this start stands: played, completed (goals, skip or continue; once),
@@ -107,29 +109,17 @@ public:
     Ref<AudioSource> audio;
     int32_t pendingAnimationCompletions = 0;
     std::vector<Ref<SmallMonsterObject>> smallMonsterObjectsList;
-    std::vector<Ref<NodeObject>> realNodeList;
-    std::vector<std::unique_ptr<Node>> nodeData;  // creation order
-    std::array<Node*, kCellCount> nodeMap = {};   // the same cells by point (CellIndex)
-    int32_t col = kCol;
-    int32_t row = kRow;
-    std::queue<Ref<Object>> coinsAnimationQueue;
-    Vec3 targetPosition;
     bool showingPanel = false;
     std::array<int32_t, 4> currentTrashValues = {};
     bool trashToastShowing = false;
-    bool CurrentlyAnimatingCoins = false;
     Ref<LevelProgressBar> progressBar;
     float timeLeft = 30;
     LevelData levelData;
-    RoutineHandle currentCoinAnimationRoutine;
 
     // --- the board ---
     void CreateBoard();
-    // Writes the text picture to the log (one line of output) and returns it: rows from the
-    // top, each cell "0" (brick), its value or "N" (empty) followed by a blank, "\n" per row.
+    // Writes the text picture (Picture()) to the log, one line of output, and returns it.
     std::string Show() const;
-    // The same text picture, without writing it to the log.
-    std::string Picture() const;
     void UpdateState();
     void PauseMenu();
     void UnpauseGame();
@@ -143,9 +133,8 @@ public:
 
     // --- moves ---
     void MoveTo(Direction dir);
-    void Move(Node* from, Node* to);
-    void Combine(Node* from, Node* to);
-    void removeSpecificNode(Node* removeThis);
+    // The grid's merge, with its sound and vibration and the goal it may count.
+    void Combine(Node* from, Node* to) override;
     // No move can change the board. A cell without a value (empty, or its tile on its way
     // out) counts as free.
     bool IsGameOver() const;
@@ -217,21 +206,17 @@ public:
     static constexpr int32_t kBrickBreakUnlockLevel = 8;
     static constexpr int32_t kSkipUnlockLevel = 10;
 
-    // --- coins (board_coins.cpp) ---
+    // --- coins: the board's FlyingCoins (play/flying_coins.h) ---
+    FlyingCoins& coins() const { return *coins_; }
     void PrepareCoins();
+    // The price tags of the power-ups: white when affordable, red otherwise.
     void RefreshCoinTexts();
-    // Credits `amount` coins at once and flies 2 x amount coins from a world position to the
-    // counter; the labels rise by one with every second coin that lands.
     void AnimateCoins(Vec3 collectedCoinPos, int32_t amount);
-    // Counting routines: the balance becomes start +/- coins in the first step (stored); the
-    // labels count there over `duration`. Start them with StartCoinRoutine.
     Routine IncreaseCoins(int32_t start, int32_t coins, float duration);
     Routine DecreaseCoins(int32_t start, int32_t coins, float duration);
-    // Stops the running counting routine and starts this one as the running one.
     void StartCoinRoutine(Routine routine);
-    // What the coin labels head for: the balance minus the coins still landing.
     int32_t ShownCoinTarget() const;
-    int32_t coinsLanding() const { return coinsLanding_; }
+    int32_t coinsLanding() const;
     static constexpr Color kUnaffordablePrice = Color::Hex(0xFF5C54);
 
     // --- level results (board_results.cpp) ---
@@ -242,8 +227,6 @@ public:
     LevelSaveObject CreateLevelSaveObject() const;
 
     // --- for tests, tools and the scenario runner ---
-    Cells CellsSnapshot() const;
-    Node* NodeAt(GridPoint point) const;
     void TrackTween(const Tween& tween);
     void TrackRoutine(const RoutineHandle& routine);
     // WAIT, no goal monster in flight, no tween or routine of the board running.
@@ -252,8 +235,6 @@ public:
     // The interrupted state a closed panel returns to.
     State interruptedState() const { return interruptedState_; }
 
-    static constexpr float kSpawnPunchStrength = 0.32f;
-    static constexpr float kSpawnPunchSeconds = 0.15f;
     static constexpr float kGoalPunchStrength = 0.32f;
     static constexpr float kGoalPunchSeconds = 0.3f;
     static constexpr float kGoalShrinkSeconds = 0.5f;
@@ -263,7 +244,7 @@ public:
     static constexpr int32_t kGoalCoins = 10;
     static constexpr int32_t kClearCoins = 5;
     static constexpr float kLevelPanelDelay = 2.0f;
-    static constexpr float kCountSeconds = 0.5f;
+    static constexpr float kCountSeconds = FlyingCoins::kCountSeconds;
     static constexpr int32_t kRewardCoins = 100;
 
 protected:
@@ -277,15 +258,10 @@ private:
     enum class Completion { Cleared, Skipped, Continued };
 
     Node* RandomEmptyCell();
-    NodeObject* PlaceTile(int32_t x, int32_t y);
-    void SettleTileValues();
-    void ClearMarks();
     void RunStarTimer();
-    void CoinCheck();
     void StartGoalFlight(NodeObject* tile, int32_t slot);
     Routine GoalFlight(Ref<NodeObject> tile, int32_t slot);
     void PlayClip(const std::string& clip, float volume);
-    void RemoveTile(NodeObject& tile);
     // A goal monster on its way to its indicator: no power-up touches it.
     bool IsLeaving(const Node& node) const;
     bool GoalsMet() const;
@@ -299,8 +275,8 @@ private:
     // The instant completions (skip, continue, SkipLevelDirect) from the texts on.
     void CompleteAtOnce(Completion kind);
     void ShowLevelPanelTexts(int32_t level, int32_t stars);
-    Routine PoofRemoval(Node* node, int32_t waitMultiplier, bool isTrash);
     void ClearTilesForNextLevel();
+    PuffMaker MakePuff() const;
 
     // Power-ups.
     bool Affordable(int32_t price) const;
@@ -309,13 +285,6 @@ private:
     void GiveIntroductoryCoins(int32_t coins);
     Routine HideTrashToastText();
     void Charge(int32_t price);
-
-    // Coins.
-    void FlyCoins(Vec3 from, int32_t amount);
-    void LandCoin(const Ref<Object>& coin, bool credits);
-    Routine PlayCoinSound(Ref<Object> coin, int32_t multiplier);
-    Routine CountCoins(int32_t start, int32_t target, float duration, bool setBalance, bool writeEnd);
-    void ShowCoinLabels(int32_t amount);
 
     static InstanceSlot<Board> _inst;
     State interruptedState_ = State::WAIT;
@@ -326,11 +295,9 @@ private:
     int32_t completedLevel_ = 0;
     bool extraCoinsTaken_ = false;
     bool giftTaken_ = false;
-    int32_t coinsLanding_ = 0;
+    FlyingCoins* coins_ = nullptr;  // on the board's object, made with the board
     RoutineHandle levelUpRoutine_;
     std::vector<Ref<NodeObject>> flyingTiles_;
-    mutable std::vector<Tween> tweens_;
-    mutable std::vector<RoutineHandle> routines_;
     std::vector<RoutineHandle> flights_;
     // The rewarded videos this board pays out, registered while it is active.
     RewardReceiverHandle extraCoinsReceiver_;

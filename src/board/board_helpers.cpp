@@ -1,12 +1,11 @@
 #include "board/board_helpers.h"
 
 #include "board/board.h"
-#include "board/punch.h"
+#include "board/play/punch.h"
 #include "board/sprite_manager.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "progress/coin_manager.h"
 #include "progress/levels_manager.h"
 
 namespace qb::board_detail {
@@ -24,16 +23,6 @@ int32_t LevelStars() {
 void SetLevelStars(int32_t stars) {
     if (LevelsManager* levels = LevelsManager::instance())
         levels->SetLevelStars(stars);
-}
-
-int32_t CoinBalance() {
-    const CoinManager* coins = CoinManager::instance();
-    return coins != nullptr ? coins->Coins() : 0;
-}
-
-void SetCoinBalance(int32_t balance) {
-    if (CoinManager* coins = CoinManager::instance())
-        coins->SetCoins(balance);
 }
 
 void SetText(const Ref<Text>& label, std::string text) {

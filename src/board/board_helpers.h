@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "board/play/coin_balance.h"
 #include "platform/core/ref.h"
 
 namespace qb {
@@ -18,8 +19,6 @@ namespace board_detail {
 int32_t CurrentLevel();
 int32_t LevelStars();
 void SetLevelStars(int32_t stars);
-int32_t CoinBalance();
-void SetCoinBalance(int32_t coins);
 void SetText(const Ref<Text>& label, std::string text);
 void SetActive(const Ref<Object>& object, bool active);
 bool IsShowing(const Ref<Object>& object);

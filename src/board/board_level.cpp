@@ -2,9 +2,9 @@
 // clear for coins), game over, the next level, the continue, the instant completions.
 #include "board/board.h"
 #include "board/board_helpers.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
+#include "board/play/punch.h"
 #include "board/poof_animation.h"
-#include "board/punch.h"
 #include "board/small_monster_object.h"
 #include "board/sprite_manager.h"
 #include "platform/core/engine.h"
@@ -242,52 +242,32 @@ void Board::CloseCongrats() {
 void Board::ShowAnimationThenDestroy(Node* nodeObject, int32_t waitMultiplier, bool isTrash) {
     if (nodeObject == nullptr)
         return;
-    TrackRoutine(StartRoutine(PoofRemoval(nodeObject, waitMultiplier, isTrash)));
-}
-
-Routine Board::PoofRemoval(Node* node, int32_t waitMultiplier, bool isTrash) {
-    const int32_t value = node->value.value_or(0);
-    Ref<NodeObject> tile = node->realNodeObj;
-    if (NodeObject* t = tile.get()) {
-        t->needDestroy = true;
-        t->from = nullptr;
-        t->target = nullptr;
-    }
-    node->value.reset();
-    if (NodeObject* t = tile.get()) {
-        t->TrashThis();
-        std::erase_if(realNodeList, [t](const Ref<NodeObject>& r) { return !r || r.get() == t; });
-    }
+    std::function<void(Node&)> flyCoins;
     if (!isTrash) {
         // Credited now, flown later: leaving during the clear keeps these coins.
-        SetCoinBalance(CoinBalance() + kClearCoins);
-        coinsLanding_ += kClearCoins;
+        coins_->Credit(kClearCoins);
+        Ref<Board> self(this);
+        flyCoins = [self](Node& node) {
+            if (Board* board = self.get()) {
+                const Object* background = node.nodeRectObj.get();
+                board->coins_->FlyCoins(
+                    background ? background->WorldPosition() : board->object().WorldPosition(), kClearCoins);
+            }
+        };
     }
+    const float delay = static_cast<float>(waitMultiplier) * kPoofStepSeconds;
+    TrackRoutine(StartRoutine(PoofAway(nodeObject, delay, std::move(flyCoins), MakePuff())));
+}
 
-    co_await Wait(static_cast<float>(waitMultiplier) * 0.1f);
-    Ref<Object> background = node->nodeRectObj;
-    if (!isTrash) {
-        const Vec3 from = background ? background->WorldPosition() : object().WorldPosition();
-        FlyCoins(from, kClearCoins);
-    }
-    if (NodeObject* t = tile.get())
-        TrackTween(TweenScale(t->object(), 0.0f, 0.3f));
-    Ref<Object> puff;
-    if (Object* parent = background.get(); parent != nullptr && poofAnimationObject) {
-        Object& made = poofAnimationObject(*parent);
-        puff = &made;
-        if (PoofAnimation* poof = made.GetComponent<PoofAnimation>())
+PlayGrid::PuffMaker Board::MakePuff() const {
+    return [puffTemplate = poofAnimationObject](Object& parent, int32_t value) -> Ref<Object> {
+        Object* made = Instantiate(puffTemplate, parent);
+        if (made == nullptr)
+            return {};
+        if (PoofAnimation* poof = made->GetComponent<PoofAnimation>())
             poof->SetColor(value);
-    }
-
-    co_await Wait(0.5f);
-    if (Object* p = puff.get())
-        engine().Destroy(*p);
-    if (NodeObject* t = tile.get()) {
-        if (node->realNodeObj.get() == t)
-            node->realNodeObj.Reset();
-        engine().Destroy(t->object());
-    }
+        return made;
+    };
 }
 
 // --- the next level ---
@@ -303,17 +283,7 @@ void Board::ClearTilesForNextLevel() {
     flights_.clear();
     flyingTiles_.clear();
     pendingAnimationCompletions = 0;
-    for (const auto& node : nodeData) {
-        if (node->realNodeObj)
-            removeSpecificNode(node.get());
-        node->value.reset();
-    }
-    for (const Ref<NodeObject>& leftover : realNodeList) {
-        if (NodeObject* tile = leftover.get())
-            engine().Destroy(tile->object());
-    }
-    realNodeList.clear();
-    ClearMarks();
+    ClearCells();
 }
 
 void Board::LoadNextLevel() {

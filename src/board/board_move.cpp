@@ -1,9 +1,9 @@
-// Board: one move (MoveTo, Move, Combine), goal flights, removal and the stuck test.
+// Board: one move (MoveTo and the classic merge), goal flights and the stuck test.
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/node_object.h"
-#include "board/punch.h"
+#include "board/play/node_object.h"
+#include "board/play/punch.h"
 #include "board/rules/goal_rules.h"
 #include "board/rules/monster_values.h"
 #include "board/small_monster_object.h"
@@ -22,49 +22,17 @@ void Board::MoveTo(Direction dir) {
         if (Object* tutorial = MainTutorial.get(); tutorial != nullptr && tutorial->activeSelf())
             tutorial->SetActive(false);
     }
-    const MoveResult plan = PlanMove(CellsSnapshot(), dir);
-    for (const MoveStep& step : plan.Steps()) {
-        Node* from = NodeAt(step.from);
-        Node* to = NodeAt(step.to);
-        if (step.combine) {
-            Combine(from, to);
-        } else {
-            Move(from, to);
-        }
-    }
-    // Tiles of an earlier move in this frame still travelling start again too: the list is
-    // walked whole, as one move's tiles.
-    const std::vector<Ref<NodeObject>> tiles = realNodeList;
-    for (const Ref<NodeObject>& tile : tiles) {
-        if (tile && tile->target != nullptr) {
-            state = State::PROCESSING;
-            tile->StartMoveAnimation();
-        }
-    }
-}
-
-void Board::Move(Node* from, Node* to) {
-    to->value = from->value;
-    from->value.reset();
-    if (NodeObject* tile = from->realNodeObj.get()) {
-        tile->MoveToNode(from, to);
-        to->realNodeObj = tile;
-        from->realNodeObj.Reset();
-    }
+    ApplyMove(PlanMove(CellsSnapshot(), dir));
+    if (StartSlides())
+        state = State::PROCESSING;
 }
 
 void Board::Combine(Node* from, Node* to) {
-    to->value = to->value.value_or(0) * 2;
+    PlayGrid::Combine(from, to);
     if (SwitchOn(Constants::PREFS_SOUND_ON))
         PlayClip(mergeSound, 1);
     if (SwitchOn(Constants::PREFS_VIBRATE_ON))
         Services::GetHaptics().Pop();
-    from->value.reset();
-    if (NodeObject* tile = from->realNodeObj.get()) {
-        tile->CombineToNode(from, to);
-        from->realNodeObj.Reset();
-        to->combined = true;
-    }
 
     LevelGoals goals{levelData.monsterTypes, levelData.monsterCount};
     const std::optional<int32_t> slot = CountGoalMerge(goals, *to->value);
@@ -126,32 +94,6 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
     std::erase_if(flyingTiles_, [](const Ref<NodeObject>& t) { return !t; });
     pendingAnimationCompletions -= 1;
     CreateRandom();
-}
-
-void Board::RemoveTile(NodeObject& tile) {
-    // Whichever cell the tile stands in by now (a second move may have taken it elsewhere).
-    for (const auto& node : nodeData) {
-        if (node->realNodeObj.get() == &tile) {
-            node->value.reset();
-            node->realNodeObj.Reset();
-        }
-    }
-    tile.needDestroy = true;
-    tile.from = nullptr;
-    tile.target = nullptr;
-    tile.TrashThis();
-    std::erase_if(realNodeList, [&tile](const Ref<NodeObject>& t) { return !t || t.get() == &tile; });
-    engine().Destroy(tile.object());
-}
-
-void Board::removeSpecificNode(Node* removeThis) {
-    if (removeThis == nullptr)
-        return;
-    NodeObject* tile = removeThis->realNodeObj.get();
-    removeThis->value.reset();
-    removeThis->realNodeObj.Reset();
-    if (tile != nullptr)
-        RemoveTile(*tile);
 }
 
 bool Board::IsGameOver() const {

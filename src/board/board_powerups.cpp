@@ -2,9 +2,9 @@
 // tutorials and introductory coins, and the shop that opens when one cannot be paid.
 #include "board/board.h"
 #include "board/board_helpers.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
+#include "board/play/tile_style_holder.h"
 #include "board/rules/monster_values.h"
-#include "board/tile_style_holder.h"
 #include "platform/core/engine.h"
 #include "platform/services/services.h"
 #include "platform/ui/animator.h"
@@ -234,21 +234,8 @@ void Board::HideTrashPanel() {
 // --- shuffle ---
 
 void Board::DestroyWithoutAnimation(NodeObject* nodeObject) {
-    if (nodeObject == nullptr)
-        return;
-    for (const auto& node : nodeData) {
-        if (node->realNodeObj.get() == nodeObject) {
-            node->value.reset();
-            node->realNodeObj.Reset();
-        }
-    }
-    nodeObject->needDestroy = true;
-    nodeObject->from = nullptr;
-    nodeObject->target = nullptr;
-    nodeObject->TrashThis();
-    std::erase_if(realNodeList,
-                  [nodeObject](const Ref<NodeObject>& t) { return !t || t.get() == nodeObject; });
-    engine().Destroy(nodeObject->object());
+    if (nodeObject != nullptr)
+        RemoveTile(*nodeObject);
 }
 
 void Board::Shuffle() {
@@ -262,21 +249,11 @@ void Board::Shuffle() {
     }
     // Tiles still sliding or merging belong to a move that has not landed: a shuffle then
     // would scatter monsters the move is about to join. It waits for the slide (0.25 s at most).
-    const bool sliding = std::any_of(realNodeList.begin(), realNodeList.end(),
-                                     [](const Ref<NodeObject>& t) { return t && t->target != nullptr; });
-    if (sliding || state == State::PAUSE)
+    if (AnySliding() || state == State::PAUSE)
         return;
     state = State::SHUFFLING;
     // The move the shuffle ends has settled: its merged tiles go now.
-    std::vector<Ref<NodeObject>> keep;
-    for (const Ref<NodeObject>& tile : realNodeList) {
-        if (tile && tile->needDestroy) {
-            engine().Destroy(tile->object());
-        } else if (tile) {
-            keep.push_back(tile);
-        }
-    }
-    realNodeList = std::move(keep);
+    DestroyMerged();
 
     std::vector<int32_t> values;
     for (const auto& node : nodeData) {

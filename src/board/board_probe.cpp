@@ -1,7 +1,7 @@
 #include "board/board_probe.h"
 
 #include "board/board.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/rules/monster_values.h"
 #include "platform/core/engine.h"
 
@@ -34,17 +34,7 @@ std::string PlaceTile(Board& board, int x, int y, int value) {
 }
 
 void ClearBoard(Board& board) {
-    for (const auto& node : board.nodeData) {
-        if (node->realNodeObj)
-            board.removeSpecificNode(node.get());
-        node->value.reset();
-        node->combined = false;
-    }
-    for (const Ref<NodeObject>& leftover : board.realNodeList) {
-        if (NodeObject* tile = leftover.get())
-            board.engine().Destroy(tile->object());
-    }
-    board.realNodeList.clear();
+    board.ClearCells();
 }
 
 bool IsSettled(const Board& board) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "board/play/play_scene_fields.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 
@@ -20,16 +21,9 @@ class Image;
 class Text;
 class Animator;
 
-// A template object: builds a copy of itself under `parent` and returns the copy's root.
-using ObjectTemplate = std::function<Object&(Object& parent)>;
-
-struct BoardSceneFields {
-    std::string mergeSound, coinSound, flySound, gameOverSound, levelUpSound;
-
-    ObjectTemplate emptyNodeTemplate;  // a cell background
-    ObjectTemplate nodeTemplate;       // a tile; its root carries a NodeObject
-    Ref<Object> emptyNodeRect;         // holds a GridLayoutGroup
-    Ref<Object> realNodeRect;
+// The play core's part (grid, puff, flying coins) comes from its two bases.
+struct BoardSceneFields : PlaySceneFields, CoinSceneFields {
+    std::string flySound, gameOverSound, levelUpSound;
 
     Ref<Object> gameOverPanel, levelPanel, shopPanel, menuPanel;
     Ref<Object> MainTutorial, TrashTutorial, ShuffleTutorial, BrickBreakTutorial;
@@ -40,14 +34,7 @@ struct BoardSceneFields {
     Ref<Object> levelMessagePanel;
     Ref<Text> levelMessageText;
 
-    Ref<Object> coinAnimationDestination;
-    ObjectTemplate coinTemplate;
-    Ref<Object> coinContainer;
-    int maxCoins = 0;
-    float minAnimationDuration = 0, maxAnimationDuration = 0;
-    ObjectTemplate poofAnimationObject;
-
-    Ref<Text> coinText, GameOverLevelText, GameOverCoinText, LevelText, LevelCoinText, LevelNumberText;
+    Ref<Text> GameOverLevelText, GameOverCoinText, LevelText, LevelCoinText, LevelNumberText;
 
     Ref<Object> trashButton, skipButton, shuffleButton, brickBreakButton;
     std::string lockedHint;

@@ -1,44 +1,16 @@
-// Board: new monsters and bricks.
+// Board: new monsters and bricks, placed by the play core.
 #include "board/board.h"
-#include "board/node_object.h"
-#include "board/punch.h"
-#include "platform/core/engine.h"
+#include "board/play/node_object.h"
 
 namespace qb {
 
 Node* Board::RandomEmptyCell() {
-    std::vector<Node*> empty;
-    for (const auto& node : nodeData) {
-        if (!node->realNodeObj)
-            empty.push_back(node.get());
-    }
-    if (empty.empty()) {
-        // Not an error: a full board either still has a move or is lost. A board whose goals
-        // are met is won, whatever it looks like: the state loop completes it.
-        if (IsGameOver() && !GoalsMet())
-            OnGameOver();
-        return nullptr;
-    }
-    const int index = engine().random().Range(0, static_cast<int>(empty.size()));
-    return empty[static_cast<size_t>(index)];
-}
-
-NodeObject* Board::PlaceTile(int32_t x, int32_t y) {
-    Node* node = NodeAt({x, y});
-    Object* parent = realNodeRect.get();
-    if (node == nullptr || node->realNodeObj || parent == nullptr || !nodeTemplate)
-        return nullptr;
-    Object& tileObject = nodeTemplate(*parent);
-    NodeObject* tile = tileObject.GetComponent<NodeObject>();
-    if (tile == nullptr) {
-        engine().Destroy(tileObject);
-        return nullptr;
-    }
-    tileObject.SetName(PointText(node->point));
-    tileObject.localPosition = Vec3(node->position);
-    TrackTween(PunchFromRest(tileObject, kSpawnPunchStrength, kSpawnPunchSeconds, 3));
-    realNodeList.push_back(tile);
-    return tile;
+    Node* node = RandomFreeCell();
+    // No free cell is not an error: a full board either still has a move or is lost. A board
+    // whose goals are met is won, whatever it looks like: the state loop completes it.
+    if (node == nullptr && IsGameOver() && !GoalsMet())
+        OnGameOver();
+    return node;
 }
 
 void Board::CreateRandom() {
@@ -47,20 +19,16 @@ void Board::CreateRandom() {
 }
 
 void Board::CreateBlock(int32_t x, int32_t y) {
-    if (NodeObject* tile = PlaceTile(x, y)) {
+    if (NodeObject* tile = PlaceTile({x, y})) {
         tile->InitializeFirstValue(levelData.initialMonsters);
-        Node* node = NodeAt({x, y});
-        node->realNodeObj = tile;
-        node->value = tile->value();
+        Occupy(*NodeAt({x, y}), *tile);
     }
 }
 
 void Board::CreateSpecificBlock(int32_t x, int32_t y, int32_t savedValue) {
-    if (NodeObject* tile = PlaceTile(x, y)) {
+    if (NodeObject* tile = PlaceTile({x, y})) {
         tile->SetValue(savedValue);
-        Node* node = NodeAt({x, y});
-        node->realNodeObj = tile;
-        node->value = tile->value();
+        Occupy(*NodeAt({x, y}), *tile);
     }
 }
 

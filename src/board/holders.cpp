@@ -1,9 +1,7 @@
 #include "board/sprite_manager.h"
-#include "board/tile_style_holder.h"
 
 namespace qb {
 
-InstanceSlot<TileStyleHolder> TileStyleHolder::slot_;
 InstanceSlot<SpriteManager> SpriteManager::slot_;
 
 }  // namespace qb

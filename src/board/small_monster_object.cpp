@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "board/play/tile_style_holder.h"
 #include "board/rules/monster_values.h"
-#include "board/tile_style_holder.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"

@@ -1,5 +1,5 @@
 // The "Game" scene's board: the tray, the 4 x 4 cell wells and the tiles.
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "platform/core/object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"

@@ -27,11 +27,11 @@ TEST_F(GameSceneTest, ACompletedGoalPaysTenCoinsWithTwentyFlightsAndTenSoundsTwo
         {.initialMonsters = {4096}, .monsterTypes = {8, 16, 0, 0, 0}, .monsterCount = {1, 1, 0, 0, 0}});
     SetCells({{0, 0, 4}, {1, 0, 4}});
     const int before = Coins();
-    const size_t idle = board().coinsAnimationQueue.size();
+    const size_t idle = board().coins().coinsAnimationQueue.size();
     Keys({Key::Left});
     // The goal flight lands after its punch and its flight; then the coins take off.
-    ASSERT_TRUE(world.StepUntil([&] { return board().coinsAnimationQueue.size() < idle; }, 120));
-    EXPECT_EQ(board().coinsAnimationQueue.size(), idle - 20);
+    ASSERT_TRUE(world.StepUntil([&] { return board().coins().coinsAnimationQueue.size() < idle; }, 120));
+    EXPECT_EQ(board().coins().coinsAnimationQueue.size(), idle - 20);
     EXPECT_EQ(Coins(), before + 10) << "credited at once";
     EXPECT_EQ(board().coinText->text, std::to_string(before));
 
@@ -45,15 +45,15 @@ TEST_F(GameSceneTest, ACompletedGoalPaysTenCoinsWithTwentyFlightsAndTenSoundsTwo
     ASSERT_EQ(soundFrames.size(), 10u);
     for (size_t i = 1; i < soundFrames.size(); ++i)
         EXPECT_NEAR(soundFrames[i] - soundFrames[i - 1], 12, 1) << "0.2 s apart";
-    EXPECT_EQ(board().coinsAnimationQueue.size(), idle);
+    EXPECT_EQ(board().coins().coinsAnimationQueue.size(), idle);
     EXPECT_EQ(board().coinText->text, std::to_string(before + 10));
     EXPECT_EQ(world.prefs().GetInt(Constants::PREFS_REMAINING_COINS), before + 10);
 }
 
 TEST_F(GameSceneTest, CoinsThatFindNoIdleCoinObjectAreCreditedAndShownAtOnce) {
     StartLevel();
-    while (board().coinsAnimationQueue.size() > 10)
-        board().coinsAnimationQueue.pop();
+    while (board().coins().coinsAnimationQueue.size() > 10)
+        board().coins().coinsAnimationQueue.pop();
     const int before = Coins();
     board().AnimateCoins(Vec3(), 10);
     EXPECT_EQ(Coins(), before + 10);
@@ -86,7 +86,7 @@ TEST_F(GameSceneTest, SpendingLowersTheBalanceAtOnceAndTheLabelsCountDownToIt) {
     EXPECT_LT(halfway, 1000);
     world.StepSeconds(1.2f);
     EXPECT_EQ(board().coinText->text, "600");
-    EXPECT_FALSE(board().CurrentlyAnimatingCoins);
+    EXPECT_FALSE(board().coins().CurrentlyAnimatingCoins);
 }
 
 TEST_F(GameSceneTest, PriceLabelsAreWhiteWhenAffordableAndRedWhenNot) {

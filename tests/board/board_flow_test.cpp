@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "board/board_probe.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
 #include "platform/ui/image.h"

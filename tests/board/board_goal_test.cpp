@@ -1,7 +1,7 @@
 // Goal accounting and goal flights: counts drop at once, the monster flies to its indicator,
 // every flight brings a spawn, and meeting the last goal completes the level.
 #include "board/board_probe.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
 #include "platform/ui/audio_device.h"

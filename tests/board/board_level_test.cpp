@@ -2,7 +2,7 @@
 // the pause menu and the navigation buttons.
 #include "board/board_probe.h"
 #include "board/game_button.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
 #include "platform/ui/graphic.h"

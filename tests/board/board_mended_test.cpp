@@ -2,7 +2,7 @@
 // one frame, a goal flight whose tile moved, a swipe begun during a slide, a panel opened
 // during a move, a tile on its way out, and a scene loaded again.
 #include "board/board_probe.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "board/touch_input_manager.h"
 #include "game_scene_fixture.h"

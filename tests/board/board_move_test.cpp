@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board_probe.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "game_scene_fixture.h"
 #include "platform/ui/text.h"
 

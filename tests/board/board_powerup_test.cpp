@@ -1,7 +1,7 @@
 // The power-ups: locks, tutorials and gifts by level, trash with its offer rule and toast,
 // shuffle, brick break, skip, and the shop when a power-up cannot be paid.
 #include "board/board_probe.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
 #include "platform/ui/button.h"

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "board/board_probe.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "game_scene_fixture.h"
 
 namespace qb::test {

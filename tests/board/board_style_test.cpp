@@ -2,7 +2,7 @@
 // value without a picture logs the style line, and the colour table.
 #include "board/board_probe.h"
 #include "board/color_manager.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
 #include "platform/ui/image.h"

@@ -7,7 +7,7 @@
 
 #include "board/board_probe.h"
 #include "board/level_save_object.h"
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 #include "platform/ui/canvas.h"
 #include "progress/coin_manager.h"
 #include "progress/constants.h"

@@ -1,5 +1,5 @@
 #pragma once
-// NodeObject: the tile that shows one monster (or a brick) on the classic board.
+// NodeObject: the tile that shows one monster (or a brick) on a board.
 //
 // Display: setting `value` stores it, writes it as decimal text into `valueText` (bricks keep
 // the label hidden) and picks the monster picture: the style index of the value
@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -31,6 +32,8 @@
 namespace qb {
 
 class Node;
+class MotionWatch;
+class Tween;
 class Image;
 class Text;
 
@@ -49,6 +52,12 @@ public:
     // Font sizes of the value for 1 to 3 digits, 4 digits and 5 or more (0 keeps the label's
     // size); the scene sets them from the tile size so 65536 fits on the monster's belly.
     std::array<float, 3> valueFontSizes = {};
+    // Off: the picture always comes from the default set, whatever the monster theme (the
+    // rush board's tiles).
+    bool followsMonsterTheme = true;
+    // Where the tile's slides and punches are tracked: its grid's watch, set when the grid
+    // places it.
+    std::weak_ptr<MotionWatch> motion;
 
     static constexpr float kSlideSeconds = 0.1f;
     static constexpr float kMergePunchSeconds = 0.15f;
@@ -67,8 +76,11 @@ public:
     void StartMoveAnimation();
     void OnEndMove();
     void TrashThis();
+    // Out of play: no target, marked for destruction at the next settle step.
+    void Retire();
 
 private:
+    void Track(const Tween& tween) const;
     void FinishMerge();
     void ShowValueText();
 };

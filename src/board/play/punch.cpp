@@ -1,4 +1,4 @@
-#include "board/punch.h"
+#include "board/play/punch.h"
 
 #include "platform/core/object.h"
 

@@ -8,8 +8,8 @@
 // monster; `realNodeObj` is the tile that stands in it. `combined` is set while a move is
 // under way on a cell that received a merge; such a cell stops other monsters.
 //
-// The board owns its cells; everything else refers to them by pointer for as long as the
-// board lives.
+// The grid (PlayGrid) owns its cells; everything else refers to them by pointer for as long
+// as the grid lives.
 
 #include <array>
 #include <cstdint>
@@ -24,6 +24,7 @@ namespace qb {
 
 class Object;
 class NodeObject;
+class PlayGrid;
 
 class Node {
 public:
@@ -39,11 +40,12 @@ public:
     Vec2 position;
     bool combined = false;
     std::array<std::optional<GridPoint>, kDirectionCount> linkedNode;
+    const PlayGrid* grid = nullptr;  // the grid the cell belongs to
 
     // Where the monster of `origin` ends up when it moves in `dir`: the empty cell it slides
     // to, the cell of an equal monster it merges into, or null. The board calls it on the
     // moving cell with that cell as origin and no farthest cell yet; the walk itself is the
-    // pure rule of move_rules.h, run on the cells of Board::Instance().
+    // pure rule of move_rules.h, run on the cells of the cell's grid.
     Node* FindTarget(Node* origin, Direction dir, Node* far = nullptr) const;
 };
 

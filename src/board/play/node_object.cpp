@@ -1,12 +1,12 @@
-#include "board/node_object.h"
+#include "board/play/node_object.h"
 
 #include <string>
 
-#include "board/board.h"
-#include "board/node.h"
-#include "board/punch.h"
+#include "board/play/motion_watch.h"
+#include "board/play/node.h"
+#include "board/play/punch.h"
+#include "board/play/tile_style_holder.h"
 #include "board/rules/monster_values.h"
-#include "board/tile_style_holder.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/tween.h"
@@ -21,13 +21,12 @@ namespace {
 
 constexpr std::string_view kStyleMessage = "Check the numbers that you pass to style";
 
-// Tweens and routines that belong to a move count for the board's "settled" test.
-void TrackOnBoard(const Tween& tween) {
-    if (Board* board = Board::Instance())
-        board->TrackTween(tween);
-}
-
 }  // namespace
+
+void NodeObject::Track(const Tween& tween) const {
+    if (const std::shared_ptr<MotionWatch> watch = motion.lock())
+        watch->Track(tween);
+}
 
 void NodeObject::SetValue(int32_t newValue) {
     m_value = newValue;
@@ -57,15 +56,19 @@ void NodeObject::ApplyStyle(int32_t num) {
 }
 
 void NodeObject::ApplyStyleFromHolder(int32_t index) {
-    PreferenceStore& prefs = Prefs();
-    if (!prefs.HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
-        return;
     const TileStyleHolder* holder = TileStyleHolder::instance();
     Image* picture = monImage.get();
     if (holder == nullptr || picture == nullptr || index < 0 || index >= TileStyleHolder::kStyleCount)
         return;
-    const std::string theme = prefs.GetText(Constants::PREFS_CURRENT_THEME_MONSTER);
     const auto slot = static_cast<size_t>(index);
+    if (!followsMonsterTheme) {
+        picture->sprite = holder->tilestyles[slot].monsterSprite;
+        return;
+    }
+    PreferenceStore& prefs = Prefs();
+    if (!prefs.HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
+        return;
+    const std::string theme = prefs.GetText(Constants::PREFS_CURRENT_THEME_MONSTER);
     if (theme == Constants::PREFS_BEACH_THEME_MONSTERS) {
         picture->sprite = holder->beachMonsterStyles[slot].monsterSprite;
     } else if (theme == Constants::PREFS_DESERT_THEME_MONSTERS) {
@@ -107,7 +110,7 @@ void NodeObject::StartMoveAnimation() {
         if (NodeObject* tile = self.get())
             tile->OnEndMove();
     });
-    TrackOnBoard(slide);
+    Track(slide);
 }
 
 void NodeObject::OnEndMove() {
@@ -119,11 +122,14 @@ void NodeObject::OnEndMove() {
             target = nullptr;
         }
     }
-    if (destroyOnTrash) {
-        needDestroy = true;
-        from = nullptr;
-        target = nullptr;
-    }
+    if (destroyOnTrash)
+        Retire();
+}
+
+void NodeObject::Retire() {
+    needDestroy = true;
+    from = nullptr;
+    target = nullptr;
 }
 
 void NodeObject::FinishMerge() {
@@ -131,13 +137,11 @@ void NodeObject::FinishMerge() {
     object().SetActive(false);
     if (receiver == nullptr || receiver == this) {
         // Nothing left to join: removed at once so the move settles.
-        needDestroy = true;
-        from = nullptr;
-        target = nullptr;
+        Retire();
         return;
     }
     receiver->SetValue(m_value * 2);
-    TrackOnBoard(PunchFromRest(receiver->object(), kMergePunchStrength, kMergePunchSeconds, 3));
+    Track(PunchFromRest(receiver->object(), kMergePunchStrength, kMergePunchSeconds, 3));
     // The end of the receiver's punch, timed on this tile: the receiver may be taken off the
     // board before its punch ends (a goal flight, a second move), and this tile must still
     // finish its merge.
@@ -145,13 +149,10 @@ void NodeObject::FinishMerge() {
     Tween punchEnd = TweenFloat(
                          object(), [] { return 0.0f; }, [](float) {}, 1.0f, kMergePunchSeconds)
                          .OnComplete([self] {
-                             if (NodeObject* tile = self.get()) {
-                                 tile->needDestroy = true;
-                                 tile->from = nullptr;
-                                 tile->target = nullptr;
-                             }
+                             if (NodeObject* tile = self.get())
+                                 tile->Retire();
                          });
-    TrackOnBoard(punchEnd);
+    Track(punchEnd);
 }
 
 void NodeObject::TrashThis() {

@@ -1,18 +1,17 @@
-#include "board/node.h"
+#include "board/play/node.h"
 
-#include "board/board.h"
+#include "board/play/play_grid.h"
 #include "board/rules/move_rules.h"
 
 namespace qb {
 
 Node* Node::FindTarget(Node* origin, Direction dir, Node* far) const {
-    Board* board = Board::Instance();
-    if (board == nullptr || origin == nullptr)
+    if (grid == nullptr || origin == nullptr)
         return far;
-    const std::optional<GridPoint> target = qb::FindTarget(board->CellsSnapshot(), origin->point, dir);
+    const std::optional<GridPoint> target = qb::FindTarget(grid->CellsSnapshot(), origin->point, dir);
     if (!target)
         return far;
-    return board->NodeAt(*target);
+    return grid->NodeAt(*target);
 }
 
 std::string PointText(GridPoint point) {
