@@ -152,7 +152,7 @@ std::string GameSession::Screenshot(const std::string& path) {
     DrawFrame(engine(), *offscreen_);
     std::string why;
     if (!offscreen_->SavePng(path, &why))
-        return "cannot write " + path + ": " + why;
+        return why.empty() ? "cannot write " + path : why;  // the device names the file and the cause
     return "";
 }
 

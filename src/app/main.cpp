@@ -27,7 +27,8 @@ int RunScript(const qb::AppOptions& options) {
         std::fprintf(stderr, "quibblox: %s\n", session.error().c_str());
         return 2;
     }
-    qb::ScenarioRunner runner(session, qb::GameScenarioHooks(session.engine()), std::cout, std::cerr);
+    qb::ScenarioRunner runner(session, std::cout, std::cerr);
+    qb::AddGameScenarioVerbs(runner);
     return runner.Run(text.str());
 }
 

@@ -1,6 +1,5 @@
 #include "app/scenario_runner.h"
 
-#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -12,8 +11,6 @@
 namespace qb {
 namespace {
 
-constexpr int kSettleLimitFrames = 600;  // 10 s
-
 std::optional<Key> KeyNamed(const std::string& name) {
     static const std::pair<const char*, Key> kKeys[] = {
         {"LEFT", Key::Left}, {"RIGHT", Key::Right}, {"UP", Key::Up},
@@ -24,30 +21,6 @@ std::optional<Key> KeyNamed(const std::string& name) {
             return key;
     }
     return std::nullopt;
-}
-
-template <class T>
-std::optional<T> ParseNumber(const std::string& word) {
-    T value{};
-    const char* end = word.data() + word.size();
-    auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<float> ParseSeconds(const std::string& word) {
-    // from_chars for float is not in every standard library we build with; strtof is exact enough.
-    char* end = nullptr;
-    const float value = std::strtof(word.c_str(), &end);
-    if (word.empty() || end != word.c_str() + word.size() || !std::isfinite(value) || value < 0)
-        return std::nullopt;
-    return value;
-}
-
-int FramesFor(float seconds) {
-    // The small allowance keeps 0.5 s at 30 frames despite the float's rounding.
-    return static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f));
 }
 
 // Splits a line into words; a word that starts with '#' starts a comment.
@@ -82,9 +55,10 @@ std::string RestAfterWords(const std::string& line, int count) {
 
 }  // namespace
 
-ScenarioRunner::ScenarioRunner(GameSession& session, ScenarioHooks hooks, std::ostream& out,
-                               std::ostream& err)
-    : session_(session), hooks_(std::move(hooks)), out_(out), err_(err) {}
+ScenarioRunner::ScenarioRunner(GameSession& session, std::ostream& out, std::ostream& err)
+    : context_{session, out}, err_(err) {
+    AddCoreVerbs();
+}
 
 int ScenarioRunner::Run(const std::string& text) {
     std::istringstream lines(text);
@@ -98,7 +72,7 @@ int ScenarioRunner::Run(const std::string& text) {
             continue;
         const std::string error = RunLine(words, RestAfterWords(line, 3));
         if (!error.empty()) {
-            out_.flush();
+            context_.out.flush();
             err_ << "script:" << number << ": error: " << error << "\n";
             return 2;
         }
@@ -106,241 +80,203 @@ int ScenarioRunner::Run(const std::string& text) {
     return 0;
 }
 
-void ScenarioRunner::StepFrames(int frames) {
-    for (int i = 0; i < frames; ++i)
-        session_.Frame();
+std::string ScenarioRunner::RunLine(const std::vector<std::string>& words, const std::string& rest) {
+    size_t nameWords = 0;
+    const ScenarioVerb* verb = verbs_.Find(words, &nameWords);
+    if (verb == nullptr) {
+        const std::string group = verbs_.GroupUsage(words[0]);
+        if (!group.empty())
+            return "usage: " + group;
+        return "unknown command " + Printable(words[0]) + "\nverbs:\n" + verbs_.Listing();
+    }
+    const ScenarioLine line{words, nameWords, rest};
+    const auto args = static_cast<int>(line.ArgCount());
+    if (args < verb->minArgs || (verb->maxArgs != ScenarioVerb::kAnyCount && args > verb->maxArgs))
+        return "usage: " + verb->usage;
+    return verb->handler(line);
 }
 
-std::string ScenarioRunner::RunLine(const std::vector<std::string>& words, const std::string& rest) {
-    const std::string& verb = words[0];
-    const size_t args = words.size() - 1;
-    auto usage = [&](const char* form) { return std::string("usage: ") + form; };
+void ScenarioRunner::AddCoreVerbs() {
+    const ScenarioContext& ctx = context_;
+    GameSession& session = context_.session;
 
-    if (verb == "seed") {
-        if (args != 1)
-            return usage("seed N");
-        auto seed = ParseNumber<uint32_t>(words[1]);
-        if (!seed)
-            return "not a seed: " + words[1];
-        session_.engine().random().Seed(*seed);
-        return "";
-    }
-    if (verb == "pref") {
-        if (args >= 3 && words[1] == "int") {
-            if (args != 3)
-                return usage("pref int KEY VALUE");
-            auto value = ParseNumber<int32_t>(words[3]);
-            if (!value)
-                return "not a 32-bit integer: " + words[3];
-            session_.prefs().SetInt(words[2], *value);
-            return "";
-        }
-        if (args >= 2 && words[1] == "text") {
-            session_.prefs().SetText(words[2], rest);
-            return "";
-        }
-        if (args == 2 && words[1] == "delete") {
-            session_.prefs().DeleteKey(words[2]);
-            return "";
-        }
-        return usage("pref int KEY VALUE | pref text KEY VALUE | pref delete KEY");
-    }
-    if (verb == "scene") {
-        if (args != 1)
-            return usage("scene NAME");
-        if (!session_.engine().HasScene(words[1]))
-            return "no scene named " + words[1];
-        session_.engine().LoadSceneNow(words[1]);
-        StepFrames(1);
-        return "";
-    }
-    if (verb == "step") {
-        if (args > 1)
-            return usage("step [N]");
-        int frames = 1;
-        if (args == 1) {
-            auto n = ParseNumber<int>(words[1]);
-            if (!n || *n < 0)
-                return "not a frame count: " + words[1];
-            frames = *n;
-        }
-        StepFrames(frames);
-        return "";
-    }
-    if (verb == "wait") {
-        if (args != 1)
-            return usage("wait SECONDS");
-        auto seconds = ParseSeconds(words[1]);
-        if (!seconds)
-            return "not a number of seconds: " + words[1];
-        StepFrames(FramesFor(*seconds));
-        return "";
-    }
-    if (verb == "key" || verb == "keys") {
-        if (args == 0 || (verb == "key" && args != 1))
-            return usage(verb == "key" ? "key NAME" : "keys NAME NAME ...");
+    verbs_.Add({"seed", "seed N",
+                [&session](const ScenarioLine& line) -> std::string {
+                    auto seed = ParseNumber<uint32_t>(line.Arg(0));
+                    if (!seed)
+                        return "not a seed: " + Printable(line.Arg(0));
+                    session.engine().random().Seed(*seed);
+                    return "";
+                },
+                "Seed the random source (before the first scene).", 1, 1});
+
+    verbs_.Add({"pref int", "pref int KEY VALUE",
+                [&session](const ScenarioLine& line) -> std::string {
+                    auto value = ParseNumber<int>(line.Arg(1));
+                    if (!value)
+                        return "not a 32-bit integer: " + Printable(line.Arg(1));
+                    session.prefs().SetInt(line.Arg(0), *value);
+                    return "";
+                },
+                "Store an integer preference.", 2, 2});
+    verbs_.Add({"pref text", "pref text KEY VALUE",
+                [&session](const ScenarioLine& line) -> std::string {
+                    session.prefs().SetText(line.Arg(0), line.rest);
+                    return "";
+                },
+                "Store a text preference (the text runs to the end of the line).", 1,
+                ScenarioVerb::kAnyCount});
+    verbs_.Add({"pref delete", "pref delete KEY",
+                [&session](const ScenarioLine& line) -> std::string {
+                    session.prefs().DeleteKey(line.Arg(0));
+                    return "";
+                },
+                "Delete a preference.", 1, 1});
+
+    verbs_.Add({"scene", "scene NAME",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    if (!ctx.session.engine().HasScene(line.Arg(0)))
+                        return "no scene named " + Printable(line.Arg(0));
+                    ctx.session.engine().LoadSceneNow(line.Arg(0));
+                    ctx.StepFrames(1);
+                    return "";
+                },
+                "Load a scene and run it to its first frame.", 1, 1});
+
+    verbs_.Add({"step", "step [N]",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    int frames = 1;
+                    if (line.ArgCount() == 1) {
+                        auto n = ParseNumber<int>(line.Arg(0));
+                        if (!n || *n < 0)
+                            return "not a frame count: " + Printable(line.Arg(0));
+                        frames = *n;
+                    }
+                    ctx.StepFrames(frames);
+                    return "";
+                },
+                "Advance N frames (default 1).", 0, 1});
+    verbs_.Add({"wait", "wait SECONDS",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    std::string why;
+                    auto seconds = ParseSeconds(line.Arg(0), &why);
+                    if (!seconds)
+                        return why;
+                    ctx.StepFrames(FramesToWait(*seconds));
+                    return "";
+                },
+                "Advance frames until that much time has passed.", 1, 1});
+
+    auto releaseKeys = [&session](const ScenarioLine& line) -> std::string {
         std::vector<Key> keys;
-        for (size_t i = 1; i < words.size(); ++i) {
-            auto key = KeyNamed(words[i]);
+        for (size_t i = 0; i < line.ArgCount(); ++i) {
+            auto key = KeyNamed(line.Arg(i));
             if (!key)
-                return "unknown key " + words[i] + " (LEFT, RIGHT, UP, DOWN, SPACE, ESCAPE)";
+                return "unknown key " + Printable(line.Arg(i)) + " (LEFT, RIGHT, UP, DOWN, SPACE, ESCAPE)";
             keys.push_back(*key);
         }
-        session_.world().ReleaseKeys(keys);  // one frame, in which they are all released
+        session.world().ReleaseKeys(keys);  // one frame, in which they are all released
         return "";
-    }
-    if (verb == "swipe")
-        return Swipe(words);
-    if (verb == "tap") {
-        if (args != 1)
-            return usage("tap NAME");
-        return Tap(words[1]);
-    }
-    if (verb == "place" || verb == "clear" || verb == "settle") {
-        ScenarioBoard* board = hooks_.board ? hooks_.board() : nullptr;
-        if (verb == "place") {
-            if (args != 3)
-                return usage("place X Y VALUE");
-            auto x = ParseNumber<int>(words[1]);
-            auto y = ParseNumber<int>(words[2]);
-            auto value = ParseNumber<int>(words[3]);
-            if (!x || !y || !value)
-                return "place takes three integers";
-            if (board == nullptr)
-                return "no board in this scene";
-            return board->Place(*x, *y, *value);
-        }
-        if (args != 0)
-            return usage(verb == "clear" ? "clear" : "settle");
-        if (board == nullptr)
-            return "no board in this scene";
-        if (verb == "clear") {
-            board->Clear();
-            return "";
-        }
-        for (int frame = 0; !board->Settled(); ++frame) {
-            if (frame >= kSettleLimitFrames)
-                return "the board did not settle within 10 s";
-            StepFrames(1);
-            board = hooks_.board ? hooks_.board() : nullptr;
-            if (board == nullptr)
-                return "the board went away while settling";
-        }
-        return "";
-    }
-    if (verb == "print")
-        return RunPrint(words);
-    if (verb == "screenshot") {
-        if (args != 1)
-            return usage("screenshot FILE");
-        return session_.Screenshot(words[1]);
-    }
-    return "unknown command " + verb;
-}
+    };
+    verbs_.Add({"key", "key NAME", releaseKeys,
+                "Release a key in the next frame: LEFT, RIGHT, UP, DOWN, SPACE, ESCAPE.", 1, 1});
+    verbs_.Add({"keys", "keys NAME NAME ...", releaseKeys, "Release several keys in the same frame.", 1,
+                ScenarioVerb::kAnyCount});
 
-std::string ScenarioRunner::Swipe(const std::vector<std::string>& words) {
-    if (words.size() != 6)
-        return "usage: swipe X0 Y0 X1 Y1 SECONDS";
-    float v[4];
-    for (int i = 0; i < 4; ++i) {
-        char* end = nullptr;
-        v[i] = std::strtof(words[static_cast<size_t>(i) + 1].c_str(), &end);
-        if (end == words[static_cast<size_t>(i) + 1].c_str() || *end != '\0')
-            return "not a coordinate: " + words[static_cast<size_t>(i) + 1];
-    }
-    auto seconds = ParseSeconds(words[5]);
-    if (!seconds)
-        return "not a number of seconds: " + words[5];
-    session_.world().Swipe({v[0], v[1]}, {v[2], v[3]}, *seconds);
-    return "";
-}
+    verbs_.Add({"swipe", "swipe X0 Y0 X1 Y1 SECONDS",
+                [&session](const ScenarioLine& line) -> std::string {
+                    float v[4];
+                    for (size_t i = 0; i < 4; ++i) {
+                        const std::string& word = line.Arg(i);
+                        char* end = nullptr;
+                        v[i] = std::strtof(word.c_str(), &end);
+                        if (end == word.c_str() || *end != '\0' || !std::isfinite(v[i]))
+                            return "not a coordinate: " + Printable(word);
+                    }
+                    std::string why;
+                    auto seconds = ParseSeconds(line.Arg(4), &why);
+                    if (!seconds)
+                        return why;
+                    session.world().Swipe({v[0], v[1]}, {v[2], v[3]}, *seconds);
+                    return "";
+                },
+                "One finger: down at (X0, Y0), moving, up at (X1, Y1) after SECONDS; pixels, y up.", 5, 5});
+    verbs_.Add({"tap", "tap NAME",
+                [&session](const ScenarioLine& line) -> std::string {
+                    if (!session.world().Tap(line.Arg(0)))
+                        return "no active object named " + Printable(line.Arg(0));
+                    return "";
+                },
+                "A finger press and release at the centre of the active object NAME.", 1, 1});
 
-std::string ScenarioRunner::Tap(const std::string& name) {
-    if (!session_.world().Tap(name))
-        return "no active object named " + name;
-    return "";
-}
+    verbs_.Add({"print scene", "print scene",
+                [ctx](const ScenarioLine&) -> std::string {
+                    ctx.out << "scene " << ctx.session.engine().activeScene() << "\n";
+                    return "";
+                },
+                "`scene NAME`: the active scene."});
+    verbs_.Add({"print pref", "print pref KEY",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    const std::string& key = line.Arg(0);
+                    std::optional<PreferenceValue> value = ctx.session.prefs().Find(key);
+                    if (!value) {
+                        ctx.out << key << " absent\n";
+                    } else if (const auto* number = std::get_if<int32_t>(&*value)) {
+                        ctx.out << key << "=" << *number << "\n";
+                    } else {
+                        ctx.out << key << "=" << std::get<std::string>(*value) << "\n";
+                    }
+                    return "";
+                },
+                "`KEY=VALUE`, or `KEY absent`.", 1, 1});
+    verbs_.Add({"print text", "print text NAME",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    const std::string& name = line.Arg(0);
+                    Object* object = ctx.session.engine().FindIncludingInactive(name);
+                    if (object == nullptr)
+                        return "no object named " + Printable(name);
+                    const Text* label = object->GetComponent<Text>();
+                    if (label == nullptr)
+                        return Printable(name) + " has no text";
+                    ctx.out << name << ": " << label->text << "\n";
+                    return "";
+                },
+                "`NAME: TEXT`: the text of the label NAME.", 1, 1});
+    verbs_.Add({"print active", "print active NAME",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    const Object* object = ctx.session.engine().FindIncludingInactive(line.Arg(0));
+                    const char* state = object == nullptr             ? "missing"
+                                        : object->activeInHierarchy() ? "active"
+                                                                      : "inactive";
+                    ctx.out << line.Arg(0) << " " << state << "\n";
+                    return "";
+                },
+                "`NAME active`, `NAME inactive` or `NAME missing`.", 1, 1});
+    verbs_.Add({"print events", "print events",
+                [ctx](const ScenarioLine&) -> std::string {
+                    for (const std::string& event : ctx.session.services().analytics.TakeNewEventLines())
+                        ctx.out << event << "\n";
+                    return "";
+                },
+                "Analytics events since the last `print events`: `event NAME k=v ...`."});
+    verbs_.Add({"print log", "print log",
+                [ctx](const ScenarioLine&) -> std::string {
+                    for (const LogLine& logLine : ctx.session.log().TakeNew())
+                        ctx.out << "log " << logLine.text << "\n";
+                    return "";
+                },
+                "Log lines since the last `print log`: `log TEXT`."});
+    verbs_.Add({"print files", "print files",
+                [ctx](const ScenarioLine&) -> std::string {
+                    for (const std::string& file : DataFiles(ctx.session.dataDir()).List())
+                        ctx.out << file << "\n";
+                    return "";
+                },
+                "The data directory's files, one a line, sorted."});
 
-std::string ScenarioRunner::RunPrint(const std::vector<std::string>& words) {
-    if (words.size() < 2)
-        return "usage: print board|state|coins|pref KEY|text NAME|active NAME|events|log|files";
-    const std::string& what = words[1];
-    const size_t args = words.size() - 2;
-    if ((what == "board" || what == "state" || what == "coins" || what == "events" || what == "log" ||
-         what == "files") &&
-        args != 0) {
-        return "usage: print " + what;
-    }
-    if (what == "board" || what == "state") {
-        ScenarioBoard* board = hooks_.board ? hooks_.board() : nullptr;
-        if (board == nullptr)
-            return "no board in this scene";
-        if (what == "board") {
-            out_ << board->Picture();
-        } else {
-            out_ << "state " << board->StateName() << "\n";
-        }
-        return "";
-    }
-    if (what == "coins") {
-        std::optional<int> coins = hooks_.coins ? hooks_.coins() : std::nullopt;
-        if (!coins)
-            return "no coin counter in this run";
-        out_ << "coins " << *coins << "\n";
-        return "";
-    }
-    if (what == "pref") {
-        if (args != 1)
-            return "usage: print pref KEY";
-        const std::string& key = words[2];
-        std::optional<PreferenceValue> value = session_.prefs().Find(key);
-        if (!value) {
-            out_ << key << " absent\n";
-        } else if (const auto* number = std::get_if<int32_t>(&*value)) {
-            out_ << key << "=" << *number << "\n";
-        } else {
-            out_ << key << "=" << std::get<std::string>(*value) << "\n";
-        }
-        return "";
-    }
-    if (what == "text") {
-        if (args != 1)
-            return "usage: print text NAME";
-        Object* object = session_.engine().FindIncludingInactive(words[2]);
-        if (object == nullptr)
-            return "no object named " + words[2];
-        const Text* label = object->GetComponent<Text>();
-        if (label == nullptr)
-            return words[2] + " has no text";
-        out_ << words[2] << ": " << label->text << "\n";
-        return "";
-    }
-    if (what == "active") {
-        if (args != 1)
-            return "usage: print active NAME";
-        const Object* object = session_.engine().FindIncludingInactive(words[2]);
-        const char* state = object == nullptr             ? "missing"
-                            : object->activeInHierarchy() ? "active"
-                                                          : "inactive";
-        out_ << words[2] << " " << state << "\n";
-        return "";
-    }
-    if (what == "events") {
-        for (const std::string& line : session_.services().analytics.TakeNewEventLines())
-            out_ << line << "\n";
-        return "";
-    }
-    if (what == "log") {
-        for (const LogLine& line : session_.log().TakeNew())
-            out_ << "log " << line.text << "\n";
-        return "";
-    }
-    if (what == "files") {
-        for (const std::string& file : DataFiles(session_.dataDir()).List())
-            out_ << file << "\n";
-        return "";
-    }
-    return "cannot print " + what;
+    verbs_.Add({"screenshot", "screenshot FILE",
+                [&session](const ScenarioLine& line) { return Printable(session.Screenshot(line.Arg(0))); },
+                "Write the current frame as PNG.", 1, 1});
 }
 
 }  // namespace qb

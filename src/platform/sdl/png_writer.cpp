@@ -105,6 +105,13 @@ bool WritePng(const std::string& path, int width, int height, const PngRowSource
     deflateEnd(&stream);
     if (!ok || !WriteChunk(file.get(), "IEND", nullptr, 0) || std::fflush(file.get()) != 0)
         return failAndRemove(ok ? std::strerror(errno) : "cannot compress the image");
+    // Closing can still fail (a full disk, a network file system): the picture is then not
+    // all there and must not be reported as written.
+    if (std::fclose(file.release()) != 0) {
+        const std::string why = std::strerror(errno);
+        std::remove(path.c_str());
+        return fail(why);
+    }
     return true;
 }
 
