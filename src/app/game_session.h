@@ -1,29 +1,24 @@
 #pragma once
-// One run of the game: the engine with every scene registered, the preference store in the
-// data directory, the outside services, audio, resources and, when asked, a renderer.
+// One run of the game on the test harness: the HeadlessWorld the game tests use (recorded
+// services, captured log, recording audio) with the game's files, every scene and, when asked,
+// an offscreen renderer. Scenarios, the demo and `--headless` runs play through it; outside
+// scenarios the desktop rewarded video and rating prompt take the recorders' place.
 //
-// The window, the headless runs and the scenario runner all play through a GameSession, so
-// they run the same game; they differ only in where frames are drawn, where input comes from
-// and how time passes. Under it is the same HeadlessWorld the game tests use.
+// The shipped game in its window runs on GameWorld (game_world.h) instead, which keeps nothing
+// that grows with play. Both are set up by the same steps (game_setup.h).
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/game_setup.h"
 #include "app/options.h"
 #include "platform/headless/headless_world.h"
-#include "platform/sdl/resource_resolver.h"
-#include "platform/services/local/service_settings.h"
-#include "platform/storage/data_directory.h"
-#include "platform/storage/text_resources.h"
 
 namespace qb {
 
 class RenderDevice;
-class AudioDevice;
 class SdlRenderDevice;
-class LocalRewardedVideo;
-class LocalReview;
 
 class GameSession {
 public:
@@ -43,37 +38,24 @@ public:
     PreferenceStore& prefs() { return world_->prefs(); }
     RecordingServices& services() { return world_->services(); }
     LogCapture& log() { return world_->log(); }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
-    const TextResources& resources() const { return *resources_; }
-    // Finds sprite and sound files on the same search path as the text resources.
-    ResourceResolver Resolver() const;
+    const std::filesystem::path& dataDir() const { return files_.dataDir; }
+    const TextResources& resources() const { return *files_.resources; }
+    ResourceResolver Resolver() const { return files_.Resolver(); }
 
-    // The first scene: "FirstLoading" once it exists, else the game itself.
-    std::string DefaultScene() const;
-    // One frame of 1/60 s (not drawn: see Draw and Screenshot).
+    std::string DefaultScene() const { return qb::DefaultScene(world_->engine()); }
+    // One frame of 1/60 s (not drawn: see Screenshot).
     void Frame();
-    // Draws the current frame on the session's renderer (the window's, when it set one).
-    void Draw();
     // The current frame drawn offscreen and saved as PNG; empty, or the error.
     std::string Screenshot(const std::string& path);
-    // The window runner draws on its own renderer and plays through its own audio device.
-    void SetRenderDevice(RenderDevice* device) { renderDevice_ = device; }
-    void SetAudioDevice(AudioDevice* device);
     // Ends the game now (its scene and long-lived objects go), before the devices it used do.
     void Shutdown();
 
 private:
     std::string error_;
-    std::filesystem::path dataDir_;
-    DataDirectory dataDirectory_;
-    std::unique_ptr<TextResources> resources_;
-    ServiceSettings settings_;
+    GameFiles files_;
     std::unique_ptr<HeadlessWorld> world_;
-    // The desktop's rewarded video and rating prompt, in every run but scenarios.
-    std::unique_ptr<LocalRewardedVideo> localVideo_;
-    std::unique_ptr<LocalReview> localReview_;
+    std::unique_ptr<LocalServices> local_;  // in every run but scenarios
     std::unique_ptr<SdlRenderDevice> offscreen_;
-    RenderDevice* renderDevice_ = nullptr;
 };
 
 }  // namespace qb

@@ -7,19 +7,21 @@
 #include <cstdlib>
 
 #include "app/demo.h"
-#include "app/game_session.h"
+#include "app/game_world.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "platform/sdl/sdl_haptics.h"
 #include "platform/sdl/sdl_link_opener.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/services/services.h"
+#include "platform/ui/draw_frame.h"
 #include "platform/ui/screen.h"
 
 namespace qb {
 namespace {
 
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a time jump
+constexpr float kFixedFrame = 1.0f / 60.0f;
 
 bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
@@ -38,11 +40,9 @@ int RunWindow(const AppOptions& options) {
     if (!HasDisplay())
         return PlayDemoInstead(options, "no display");
 
-    const GameSession::Drawing drawing =
-        options.screenshot ? GameSession::Drawing::Offscreen : GameSession::Drawing::None;
-    GameSession session(options, drawing);
-    if (!session.error().empty()) {
-        std::fprintf(stderr, "quibblox: %s\n", session.error().c_str());
+    GameWorld world(options, {.offscreen = options.screenshot.has_value()});
+    if (!world.error().empty()) {
+        std::fprintf(stderr, "quibblox: %s\n", world.error().c_str());
         return 2;
     }
     std::string why;
@@ -51,32 +51,31 @@ int RunWindow(const AppOptions& options) {
         return PlayDemoInstead(options, "cannot open a window (" + why + ")");
     std::unique_ptr<SdlRenderDevice> device =
         SdlRenderDevice::ForWindow(window->handle(),
-                                   {.resolver = session.Resolver(),
+                                   {.resolver = world.files().Resolver(),
                                     .rasterCacheDir = DefaultRasterCacheDir(),
                                     .announceFirstFrame = true},
                                    &why);
     if (!device)
         return PlayDemoInstead(options, "cannot draw in the window (" + why + ")");
-    SdlAudioDevice audio({.resolver = session.Resolver()});
+    SdlAudioDevice audio({.resolver = world.files().Resolver()});
     SdlHaptics haptics;
     SdlLinkOpener links;
-    Engine& engine = session.engine();
+    Engine& engine = world.engine();
     const ScopedService<Haptics> useHaptics(engine, &haptics);
     const ScopedService<LinkOpener> useLinks(engine, &links);
+    const ScopedService<AudioDevice> useAudio(engine, &audio);
     Screen screen{window->ScreenSize()};
-    engine.Provide<Screen>(&screen);
-    session.SetRenderDevice(device.get());
-    session.SetAudioDevice(&audio);
+    const ScopedService<Screen> useScreen(engine, &screen);
     window->SetPauseHandler([&engine, &audio](bool paused) {
         engine.SetApplicationPaused(paused);
         if (paused)
             audio.StopAll();
     });
 
-    const std::string scene = options.scene.value_or(session.DefaultScene());
+    const std::string scene = options.scene.value_or(world.DefaultScene());
     if (!engine.HasScene(scene)) {
         std::fprintf(stderr, "quibblox: no scene named %s\n", scene.c_str());
-        session.Shutdown();
+        world.Shutdown();
         return 2;
     }
     engine.LoadSceneNow(scene);
@@ -92,19 +91,19 @@ int RunWindow(const AppOptions& options) {
         const float elapsed = static_cast<float>(static_cast<double>(now - last) / ticksPerSecond);
         last = now;
         // A fixed step when the frame count is given, so --frames N means N sixtieths of a second.
-        engine.Step(options.frames ? GameSession::kFrameSeconds : std::clamp(elapsed, 0.0f, kLongestFrame));
-        session.Draw();
+        world.Step(options.frames ? kFixedFrame : std::clamp(elapsed, 0.0f, kLongestFrame));
+        DrawFrame(engine, *device);
     }
 
     int status = 0;
     if (options.screenshot) {
-        const std::string error = session.Screenshot(*options.screenshot);
+        const std::string error = world.Screenshot(*options.screenshot);
         if (!error.empty()) {
             std::fprintf(stderr, "quibblox: %s\n", error.c_str());
             status = 1;
         }
     }
-    session.Shutdown();  // the game goes before the devices it uses
+    world.Shutdown();  // the game goes before the devices it uses
     return status;
 }
 

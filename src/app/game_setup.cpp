@@ -1,0 +1,107 @@
+#include "app/game_setup.h"
+
+#include <random>
+
+#include "board/level_result_commit.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "platform/storage/data_dir.h"
+#include "platform/storage/data_files.h"
+#include "platform/ui/draw_frame.h"
+#include "scenes/scenes.h"
+#include "scenes/ui_showcase_scene.h"
+
+namespace qb {
+namespace {
+
+// The shipped resources: the source tree's data/ for builds run in place, else data/ beside
+// the binary.
+std::filesystem::path ShippedDataDir() {
+    std::error_code ignored;
+    const std::filesystem::path source(QB_SOURCE_DATA_DIR);
+    if (std::filesystem::is_directory(source, ignored))
+        return source;
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "data";
+    return beside;
+}
+
+}  // namespace
+
+ResourceResolver GameFiles::Resolver() const {
+    const TextResources* found = resources.get();
+    return [found](const std::string& path) -> std::optional<std::string> {
+        PathResult result = found->Find(path);
+        if (!result.Ok())
+            return std::nullopt;
+        return result.path.string();
+    };
+}
+
+std::string OpenGameFiles(const AppOptions& options, bool defaultSettingsFile, GameFiles& files) {
+    PathResult dir = ResolveDataDir(options.dataDir);
+    if (!dir.Ok())
+        return dir.error;
+    files.dataDir = dir.path;
+    if (Status made = CreateDataDir(files.dataDir); !made.Ok())
+        return made.error;
+    files.dataDirectory.path = files.dataDir;
+
+    std::vector<std::filesystem::path> overlays(options.resources.begin(), options.resources.end());
+    files.resources = std::make_unique<TextResources>(std::move(overlays), ShippedDataDir());
+    // Keys, ids and links of the outside services.
+    files.settings = LoadServiceSettings(options.settings, defaultSettingsFile);
+    return "";
+}
+
+void SetUpGame(Engine& engine, GameFiles& files, const AppOptions& options, bool repeatable) {
+    engine.Provide<TextResources>(files.resources.get());
+    engine.Provide<DataDirectory>(&files.dataDirectory);
+    engine.Provide<ServiceSettings>(&files.settings);
+    // What a kill may have left: half-written files go, a committed level result is finished,
+    // and the star total and unlocked level are made to agree with the result files.
+    if (const int removed = DataFiles(files.dataDir).RemoveLeftoverTemporaryFiles(); removed > 0)
+        Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted writes");
+    RepairProgressAtStart(engine);
+    // Play differs from game to game; --seed (or a repeatable run, which starts from a fixed
+    // seed) makes it repeatable.
+    if (options.seed) {
+        engine.random().Seed(*options.seed);
+    } else if (!repeatable) {
+        engine.random().Seed(std::random_device{}());
+    }
+    RegisterScenes(engine);
+    engine.RegisterScene("UiShowcase", BuildUiShowcaseScene);
+}
+
+std::string DefaultScene(const Engine& engine) {
+    return engine.HasScene("FirstLoading") ? "FirstLoading" : "Game";
+}
+
+LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings)
+    : video_(engine, queue),
+      review_(engine, queue, {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty"}),
+      useVideo_(engine, &video_),
+      useReview_(engine, &review_) {}
+
+std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, bool announceFirstFrame,
+                                                     std::string* why) {
+    SdlRenderDevice::Options deviceOptions;
+    deviceOptions.resolver = files.Resolver();
+    deviceOptions.rasterCacheDir = DefaultRasterCacheDir();
+    deviceOptions.announceFirstFrame = announceFirstFrame;
+    return SdlRenderDevice::Offscreen(1080, 1920, std::move(deviceOptions), why);
+}
+
+std::string SaveScreenshot(Engine& engine, SdlRenderDevice* offscreen, const std::string& path) {
+    if (offscreen == nullptr)
+        return "this run draws no frames to save";
+    DrawFrame(engine, *offscreen);
+    std::string why;
+    if (!offscreen->SavePng(path, &why))
+        return why.empty() ? "cannot write " + path : why;  // the device names the file and the cause
+    return "";
+}
+
+}  // namespace qb

@@ -1,0 +1,76 @@
+#pragma once
+// The steps every run of the game takes the same way, whichever world it plays in (the
+// shipped GameWorld, or the HeadlessWorld of GameSession under scenarios and the demo).
+//
+//   GameFiles files;
+//   if (std::string why = OpenGameFiles(options, /*defaultSettingsFile=*/true, files); !why.empty()) ...
+//   SetUpGame(engine, files, options);      // files found, kills repaired, seeded, scenes in
+//   LocalServices local(engine, queue, files.settings);   // the desktop video and prompt
+//   auto offscreen = MakeOffscreenDevice(files, /*announceFirstFrame=*/true, &why);
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/sdl/resource_resolver.h"
+#include "platform/services/local/local_review.h"
+#include "platform/services/local/local_rewarded_video.h"
+#include "platform/services/local/service_settings.h"
+#include "platform/services/services.h"
+#include "platform/storage/data_directory.h"
+#include "platform/storage/text_resources.h"
+
+namespace qb {
+
+class Engine;
+class SdlRenderDevice;
+class RenderDevice;
+
+// What a run reads before it starts. Handed to the engine by SetUpGame; it must outlive the
+// engine's objects.
+struct GameFiles {
+    std::filesystem::path dataDir;
+    DataDirectory dataDirectory;
+    std::unique_ptr<TextResources> resources;
+    ServiceSettings settings;
+
+    // Finds sprite and sound files on the same search path as the text resources.
+    ResourceResolver Resolver() const;
+};
+
+// Finds and makes the data directory, reads the resources' search path and the service
+// settings (the default settings file only when asked). Empty when ready, else why not.
+std::string OpenGameFiles(const AppOptions& options, bool defaultSettingsFile, GameFiles& files);
+
+// Hands the files to the engine, finishes what a kill left half done, seeds the random source
+// (--seed; else a fresh seed, unless `repeatable`) and registers every scene.
+void SetUpGame(Engine& engine, GameFiles& files, const AppOptions& options, bool repeatable);
+
+// The first scene: "FirstLoading" once it exists, else the game itself.
+std::string DefaultScene(const Engine& engine);
+
+// The desktop's rewarded video and rating prompt, provided to the engine while they live.
+// They must go after the engine's objects (Engine::DestroyAllObjects) and before the queue.
+class LocalServices {
+public:
+    LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings);
+
+    LocalRewardedVideo& video() { return video_; }
+    LocalReview& review() { return review_; }
+
+private:
+    LocalRewardedVideo video_;
+    LocalReview review_;
+    ScopedService<RewardedVideo> useVideo_;
+    ScopedService<Review> useReview_;
+};
+
+// The 1080 x 1920 offscreen renderer of headless runs and screenshots; null and why on failure.
+std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, bool announceFirstFrame,
+                                                     std::string* why);
+
+// Draws the engine's current frame offscreen and saves it; empty, or the error.
+std::string SaveScreenshot(Engine& engine, SdlRenderDevice* offscreen, const std::string& path);
+
+}  // namespace qb
