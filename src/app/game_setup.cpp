@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/shipped_data.h"
 #include "board/level_result_commit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -13,21 +14,6 @@
 #include "scenes/ui_showcase_scene.h"
 
 namespace qb {
-namespace {
-
-// The shipped resources: the source tree's data/ for builds run in place, else data/ beside
-// the binary.
-std::filesystem::path ShippedDataDir() {
-    std::error_code ignored;
-    const std::filesystem::path source(QB_SOURCE_DATA_DIR);
-    if (std::filesystem::is_directory(source, ignored))
-        return source;
-    const std::filesystem::path beside =
-        std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "data";
-    return beside;
-}
-
-}  // namespace
 
 ResourceResolver GameFiles::Resolver() const {
     const TextResources* found = resources.get();

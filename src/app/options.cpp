@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/shipped_data.h"
+
 namespace qb {
 
 ParsedCommandLine ParseCommandLine(int argc, char** argv) {
@@ -10,7 +12,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     AppOptions& o = parsed.options;
 
     CLI::App app{"Quibblox: slide the monsters, merge the equals, meet the goals.", "quibblox"};
-    app.set_version_flag("--version", std::string("quibblox ") + QB_VERSION);
+    // The version, and the shipped data this binary reads: an installed game names its own copy.
+    app.set_version_flag("--version", [] {
+        return std::string("quibblox ") + QB_VERSION + "\nshipped data: " + ShippedDataDir().string();
+    });
     std::string scene, script, screenshot, dataDir, settings;
     int frames = 0;
     int64_t seed = 0;
