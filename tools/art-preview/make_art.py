@@ -40,7 +40,7 @@ def main():
     for name in ("beach_set", "desert_set", "volcano_set", "chinese_set", "dark_castle_set"):
         if os.path.exists(os.path.join(extra, name + ".py")):
             monster_set(root, name[:-len("_set")], __import__(name))
-    for name in ("badges", "ui", "scenery"):
+    for name in ("badges", "ui", "map_ui", "scenery", "maps"):
         if os.path.exists(os.path.join(extra, name + ".py")):
             __import__(name).write_all(root, write, draw)
 

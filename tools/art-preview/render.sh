@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Renders the art through SDL2_image (the game's own rasterizer) and composes contact sheets.
 #
-#   tools/art-preview/render.sh [SET...]      sets: default beach desert volcano chinese dark_castle goals trash ui backgrounds
+#   tools/art-preview/render.sh [SET...]      sets: default beach desert volcano chinese dark_castle goals trash ui backgrounds maps
 #
 # Builds qb_art_preview into build-art/ when needed, writes PNGs to build-art/art-preview/<set>/
 # and sheets to build-art/art-preview/sheet-<set>.png. With --docs, also refreshes docs/monsters*.png.
@@ -15,7 +15,7 @@ SETS=()
 for a in "$@"; do
     if [[ "$a" == --docs ]]; then DOCS=1; else SETS+=("$a"); fi
 done
-[[ ${#SETS[@]} -eq 0 ]] && SETS=(default beach desert volcano chinese dark_castle goals trash ui backgrounds)
+[[ ${#SETS[@]} -eq 0 ]] && SETS=(default beach desert volcano chinese dark_castle goals trash ui backgrounds maps)
 
 if [[ ! -x "$TOOL" ]]; then
     mkdir -p "$BUILD/tools/art-preview"
@@ -68,6 +68,17 @@ for set in "${SETS[@]}"; do
         goals) plain_sheet 128 "$OUT/sheet-goals.png" $(ls -v "$ROOT"/data/art/goals/*.svg) ;;
         trash) plain_sheet 128 "$OUT/sheet-trash.png" $(ls -v "$ROOT"/data/art/trash/*.svg) ;;
         ui) plain_sheet 128 "$OUT/sheet-ui.png" "$ROOT"/data/art/ui/*.svg ;;
+        maps)
+            # each map as one strip, top segment first, and all strips side by side
+            strips=()
+            for dir in "$ROOT"/data/art/maps/*/; do
+                name="$(basename "$dir")"
+                mkdir -p "$OUT/maps/$name"
+                "$TOOL" --width 270 --height 480 --out "$OUT/maps/$name" "$dir"segment_*.svg >/dev/null
+                convert $(ls -r "$OUT/maps/$name"/segment_*.png) -append "$OUT/map-$name.png"
+                strips+=("$OUT/map-$name.png")
+            done
+            montage "${FONT[@]}" "${strips[@]}" -tile x1 -geometry +6+0 -background "#FFF6E8" "$OUT/sheet-maps.png" ;;
         backgrounds)
             mkdir -p "$OUT/backgrounds"
             "$TOOL" --width 540 --height 960 --out "$OUT/backgrounds" "$ROOT"/data/art/backgrounds/*.svg ;;
