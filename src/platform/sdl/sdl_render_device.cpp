@@ -297,6 +297,7 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     RefreshTargetSize();
     frame_ += 1;
     rasterizedThisFrame_ = 0;
+    drewStandIns_ = false;
     if (frame_ % 64 == 0)
         ForgetOldSizeRequests();
     barsPainted_ = false;
@@ -520,8 +521,10 @@ CachedImage* SdlRenderDevice::SpriteImage(const std::string& sprite, const Sprit
                 nearest = other, best = std::abs(other->width - width);
         }
         const bool still = SizeHeldStill(key_);
-        if (nearest != nullptr && (!still || rasterizedThisFrame_ >= options_.rasterizationsPerFrame))
+        if (nearest != nullptr && (!still || rasterizedThisFrame_ >= options_.rasterizationsPerFrame)) {
+            drewStandIns_ = true;
             return nearest;
+        }
     }
     const std::string key = key_;
     SDL_Surface* surface = ToArgb8888(library_.Rasterize(sprite, source, width, height));

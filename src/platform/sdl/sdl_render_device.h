@@ -139,6 +139,9 @@ public:
     const TextureCache& spriteCache() const { return sprites_; }
     const TextureCache& textCache() const { return text_.textures(); }
     bool HasFont() { return text_.HasFont(); }
+    // True when the last frame drew a sprite at a stand-in size: the same frame drawn again
+    // soon looks sharper, so it is not yet the final picture.
+    bool DrewStandIns() const { return drewStandIns_; }
 
 private:
     // Frames a size must be asked for in a row before it is rasterized (when another size of
@@ -198,6 +201,7 @@ private:
     uint64_t frame_ = 0;
     int rasterizedThisFrame_ = 0;
     bool barsPainted_ = false;
+    bool drewStandIns_ = false;
     std::string pendingScreenshot_;
     std::function<void(const std::string&)> screenshotDone_;
 };

@@ -1,5 +1,8 @@
 #include "platform/sdl/sdl_window.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -9,6 +12,29 @@ namespace qb {
 namespace {
 
 constexpr int64_t kMouse = std::numeric_limits<int64_t>::min();
+// A window manager carries out full screen within a few frames; after this, we do it.
+constexpr Uint64 kFullscreenGraceMs = 400;
+constexpr int kIconPixels = 128;
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+void SetIcon(SDL_Window* window, const std::string& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw == nullptr)
+        return;
+    SDL_Surface* icon =
+        EndsWith(file, ".svg") ? IMG_LoadSizedSVG_RW(rw, kIconPixels, kIconPixels) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (icon == nullptr) {
+        Log::Warning("The window has no icon: cannot read " + file + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -55,15 +81,52 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const bool fit = options.width <= 0 || options.height <= 0;
+    SDL_Rect usable{0, 0, kPreferredWidth, kPreferredHeight};
+    if (fit)
+        SDL_GetDisplayUsableBounds(0, &usable);
+    const SDL_Point size =
+        fit ? FitPortrait(usable.w, usable.h, 0) : SDL_Point{options.width, options.height};
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window == nullptr) {
         const std::string why = std::string("Cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(why);
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
-    return std::unique_ptr<SdlWindow>(new SdlWindow(window));
+    if (!options.icon.empty())
+        SetIcon(window, options.icon);
+    std::unique_ptr<SdlWindow> made(new SdlWindow(window));
+    if (fit && !options.fullscreen)
+        made->FitToDisplay();
+    return made;
+}
+
+SDL_Point SdlWindow::FitPortrait(int usableWidth, int usableHeight, int frameHeight) {
+    int height = std::min(kPreferredHeight, std::max(usableHeight - frameHeight, 16));
+    int width = height * 9 / 16;
+    if (width > usableWidth) {
+        width = std::max(usableWidth, 9);
+        height = width * 16 / 9;
+    }
+    return {width, height};
+}
+
+// The title bar is only known once the window is mapped: shrink the window when it and its
+// frame are taller than the usable area, and centre the whole in that area.
+void SdlWindow::FitToDisplay() {
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;  // no window manager: no frame
+    const SDL_Point size = FitPortrait(usable.w - left - right, usable.h, top + bottom);
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, usable.x + left + (usable.w - left - right - size.x) / 2,
+                          usable.y + top + (usable.h - top - bottom - size.y) / 2);
 }
 
 SdlWindow::~SdlWindow() {
@@ -87,11 +150,55 @@ Vec2 SdlWindow::WindowPointToScreen(float x, float y) const {
 }
 
 void SdlWindow::ToggleFullscreen() {
-    SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redraw_ = true;
+    if (coveringDisplay_) {
+        coveringDisplay_ = false;
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedArea_.w, windowedArea_.h);
+        SDL_SetWindowPosition(window_, windowedArea_.x, windowedArea_.y);
+        return;
+    }
+    if (IsFullscreen()) {
+        SDL_SetWindowFullscreen(window_, 0);
+        fullscreenAskedAt_ = 0;
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowedArea_.x, &windowedArea_.y);
+    SDL_GetWindowSize(window_, &windowedArea_.w, &windowedArea_.h);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    fullscreenAskedAt_ = std::max<Uint64>(SDL_GetTicks64(), 1);
 }
 
 bool SdlWindow::IsFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return coveringDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+// Without a window manager, X keeps the window as it was when asked for full screen: cover the
+// display with a borderless window instead.
+void SdlWindow::CheckFullscreenTookEffect() {
+    if (fullscreenAskedAt_ == 0 || SDL_GetTicks64() - fullscreenAskedAt_ < kFullscreenGraceMs)
+        return;
+    fullscreenAskedAt_ = 0;
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0)
+        return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w >= display.w && h >= display.h)
+        return;
+    Log::Info("Full screen by hand: no window manager carried it out");
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    coveringDisplay_ = true;
+    redraw_ = true;
+}
+
+bool SdlWindow::TakeRedrawRequest() {
+    const bool redraw = redraw_;
+    redraw_ = false;
+    return redraw;
 }
 
 // --- fingers ---
@@ -128,6 +235,7 @@ void SdlWindow::PumpEvents(Input& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         HandleEvent(event, input);
+    CheckFullscreenTookEffect();
 }
 
 void SdlWindow::HandleEvent(const SDL_Event& event, Input& input) {
@@ -141,11 +249,13 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input) {
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
-            ReportPause(true, input);
+            background_ = true;
+            UpdatePause(input);
             break;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
-            ReportPause(false, input);
+            background_ = false;
+            UpdatePause(input);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
@@ -214,19 +324,37 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) {
             quitRequested_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            ReportPause(true, input);
+            focusLost_ = true;
             break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            break;
+        // A window that has focus, or was restored, is on screen again.
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
-            ReportPause(false, input);
+            focusLost_ = minimized_ = false;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            hidden_ = false;
+            redraw_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            redraw_ = true;
             break;
         default:
             break;
     }
+    UpdatePause(input);
 }
 
-void SdlWindow::ReportPause(bool paused, Input& input) {
+void SdlWindow::UpdatePause(Input& input) {
+    const bool paused = focusLost_ || minimized_ || hidden_ || background_;
     if (paused == paused_)
         return;
     paused_ = paused;

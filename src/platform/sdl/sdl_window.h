@@ -1,10 +1,14 @@
 #pragma once
 // SdlWindow: the game's desktop window and its event pump.
 //
-// A resizable portrait window (540 x 960 by default) titled "Quibblox", high-DPI aware: its
-// drawable area in pixels (ScreenSize) can be larger than its size in window points. The
-// canvas is letterboxed inside it (CanvasLetterbox); the render device for the window draws
-// with the same mapping. F11 toggles desktop full screen.
+// A resizable portrait window titled "Quibblox", high-DPI aware: its drawable area in pixels
+// (ScreenSize) can be larger than its size in window points. Unless a size is given it opens
+// at 540 x 960, or at the largest 9:16 size that fits the display's usable area (its title bar
+// included) where that is smaller, centred in that area. The canvas is letterboxed inside it
+// (CanvasLetterbox); the render device for the window draws with the same mapping. F11
+// toggles desktop full screen; where no window manager carries that out (the window keeps
+// its size), the window is made borderless and laid over the whole display instead.
+// The window's icon is the picture given as `icon` (an SVG or PNG file), when there is one.
 //
 // PumpEvents() drains SDL's queue once a frame, before the engine steps, and feeds qb::Input:
 //   - the mouse as one finger (down, move while held, up); real touches as further fingers.
@@ -12,8 +16,11 @@
 //     finger (or the mouse) is 0.
 //   - positions in drawable pixels with y growing upward.
 //   - keys: arrows, Space, Escape, Return, Backspace, F11 (pressed and released).
-// Losing focus, being minimized or sent to the background reports a pause to the pause
-// handler (true), getting them back reports a resume (false); each change is reported once.
+// Losing focus, being minimized or hidden, or sent to the background reports a pause to the
+// pause handler (true), getting all of them back reports a resume (false); each change is
+// reported once. Visible() is false while minimized or hidden: nothing needs drawing then.
+// TakeRedrawRequest() is true once after the window's pixels may have been lost or resized
+// (exposed, shown, restored, resized), so a frame that changed nothing is drawn anyway.
 // Fingers held when focus goes are cancelled. Closing the window (or SDL_QUIT) sets
 // QuitRequested().
 //
@@ -36,12 +43,19 @@ namespace qb {
 class SdlWindow {
 public:
     struct Options {
-        int width = 540;
-        int height = 960;
+        int width = 0;  // 0 x 0: fit the display (see above)
+        int height = 0;
         std::string title = "Quibblox";
         bool fullscreen = false;
         bool hidden = false;  // for tests: a real window that is never shown
+        std::string icon;     // a picture file for the window's icon; empty: none
     };
+
+    static constexpr int kPreferredWidth = 540;
+    static constexpr int kPreferredHeight = 960;
+    // The largest 9:16 window, at most 540 x 960, whose frame (its size plus `frameHeight` of
+    // title bar and borders) fits an area of usableWidth x usableHeight.
+    static SDL_Point FitPortrait(int usableWidth, int usableHeight, int frameHeight);
 
     static std::unique_ptr<SdlWindow> Create(const Options& options, std::string* error = nullptr);
     ~SdlWindow();
@@ -58,6 +72,8 @@ public:
     void SetPauseHandler(std::function<void(bool paused)> handler) { onPause_ = std::move(handler); }
     bool QuitRequested() const { return quitRequested_; }
     bool Paused() const { return paused_; }
+    bool Visible() const { return !minimized_ && !hidden_; }
+    bool TakeRedrawRequest();
 
     void ToggleFullscreen();
     bool IsFullscreen() const;
@@ -74,7 +90,9 @@ private:
     explicit SdlWindow(SDL_Window* window) : window_(window) {}
 
     void HandleWindowEvent(const SDL_WindowEvent& event, Input& input);
-    void ReportPause(bool paused, Input& input);
+    void UpdatePause(Input& input);
+    void FitToDisplay();
+    void CheckFullscreenTookEffect();
     int TakeFingerId(int64_t source);
     int FingerIdOf(int64_t source) const;
     void ReleaseFinger(int64_t source);
@@ -83,6 +101,15 @@ private:
     std::function<void(bool)> onPause_;
     bool quitRequested_ = false;
     bool paused_ = false;
+    bool focusLost_ = false;
+    bool minimized_ = false;
+    bool hidden_ = false;
+    bool background_ = false;
+    bool redraw_ = true;
+    // Full screen by hand where no window manager did it: the window's place before.
+    bool coveringDisplay_ = false;
+    SDL_Rect windowedArea_{};
+    Uint64 fullscreenAskedAt_ = 0;  // when F11 asked for full screen; 0 once checked
     // Held pointers: SDL's finger id (or kMouse for the mouse) -> the id Input sees.
     std::map<int64_t, int> fingers_;
 };
