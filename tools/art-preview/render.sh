@@ -71,8 +71,8 @@ for set in "${SETS[@]}"; do
         maps)
             # each map as one strip, top segment first, and all strips side by side
             strips=()
-            for dir in "$ROOT"/data/art/maps/*/; do
-                name="$(basename "$dir")"
+            for name in beach volcano desert china dark_castle candy ice jungle space; do  # in level order
+                dir="$ROOT/data/art/maps/$name/"
                 mkdir -p "$OUT/maps/$name"
                 "$TOOL" --width 270 --height 480 --out "$OUT/maps/$name" "$dir"segment_*.svg >/dev/null
                 convert $(ls -r "$OUT/maps/$name"/segment_*.png) -append "$OUT/map-$name.png"

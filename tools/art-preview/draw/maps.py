@@ -16,7 +16,8 @@ from scenery import palm, cactus, pine, pumpkin, lantern, bat
 
 W = 1080
 SEGMENT_H = 1920
-BUTTON_CLEARANCE = 150   # no prop closer to the path's centre than this, plus its own radius
+BUTTON_CLEARANCE = 120   # no prop closer to the path's centre than this, plus its own radius
+PROP_SCALE = 1.35        # props are drawn at this size; their reach below is at size 1
 PATH_MARGIN = 230        # first and last button this far from the map's bottom and top
 
 
@@ -231,8 +232,8 @@ def p_bat(s, x, y, rng):
 
 
 def p_firefly(s, x, y, rng):
-    s.circle(x, y, 24, fill="#FFD75A", fill_opacity=0.2)
-    s.circle(x, y, 9, fill="#FFD75A", fill_opacity=0.9)
+    s.circle(x, y, 18, fill="#FFF3A0", fill_opacity=0.12)
+    s.circle(x, y, 6, fill="#FFF3A0")
 
 
 def p_lollipop(s, x, y, rng):
@@ -374,6 +375,105 @@ def p_cloud(s, x, y, rng):
     scenery.cloud(s, x, y, rng.uniform(0.7, 1.1))
 
 
+# ----- landmarks: one big feature drawn a few times per map, where the path swings away --------------------
+def scaled(s, x, y, k, cx, cy, fn):
+    """Draws fn (which draws around (cx, cy)) scaled by k and moved to (x, y)."""
+    with s.group("translate(%s %s) scale(%s) translate(%s %s)" % (f(x), f(y), f(k), f(-cx), f(-cy))):
+        fn()
+
+
+def l_lighthouse(s, x, y, rng):
+    s.ellipse(x, y + 200, 200, 40, fill="#F5CC7E", stroke="#C8A060", sw=6)
+    body = [(x - 70, y + 200), (x - 44, y - 150), (x + 44, y - 150), (x + 70, y + 200)]
+    s.polygon(body, fill=WHITE, stroke="#3A2E4A", sw=8)
+    for k, (t0, t1) in enumerate(((0.1, 0.3), (0.5, 0.7))):
+        ya, yb = y + 200 - 350 * t0, y + 200 - 350 * t1
+        wa, wb = 70 - 26 * t0, 70 - 26 * t1
+        s.polygon([(x - wa, ya), (x - wb, yb), (x + wb, yb), (x + wa, ya)], fill="#EF4D5A")
+    s.polygon(body, stroke="#3A2E4A", sw=8)
+    s.rect(x - 56, y - 170, 112, 24, rx=6, fill="#3A2E4A")
+    s.rect(x - 36, y - 240, 72, 70, rx=10, fill="#FFF3A0", stroke="#3A2E4A", sw=7)
+    s.path("M%s %s L%s %s L%s %sZ" % (f(x - 50), f(y - 240), f(x), f(y - 300), f(x + 50), f(y - 240)),
+           fill="#EF4D5A", stroke="#3A2E4A", sw=7)
+    s.path("M%s %s L%s %s L%s %sZ" % (f(x + 36), f(y - 218), f(x + 200), f(y - 260), f(x + 200), f(y - 170)),
+           fill="#FFF3A0", fill_opacity=0.45)
+    s.rect(x - 16, y + 140, 32, 60, rx=14, fill="#5A3A2A")
+
+
+def l_volcano(s, x, y, rng):
+    scaled(s, x, y, 0.42, 600, 930, lambda: (scenery.volcano_cone(s, 600, 1300, 560, 560, 120),
+                                             scenery.smoke(s, 560, 520, 1.1)))
+
+
+def l_pyramids(s, x, y, rng):
+    scenery.pyramid(s, x - 60, y + 150, 200, 260)
+    scenery.pyramid(s, x + 130, y + 170, 120, 150)
+
+
+def l_pagoda(s, x, y, rng):
+    s.ellipse(x, y + 190, 210, 40, fill="#5AAA7A", stroke="#2E7A52", sw=6)
+    scaled(s, x, y, 0.46, 760, 940, lambda: scenery.pagoda(s, 760, 1360, 1.1))
+
+
+def l_castle(s, x, y, rng):
+    s.ellipse(x, y + 190, 240, 44, fill="#3A2E5E")
+    scaled(s, x, y, 0.44, 540, 840, lambda: scenery.castle(s, 540, 1260, 1.0, wall="#6A5E9A", roof="#8A6AD0"))
+
+
+def l_gingerbread(s, x, y, rng):
+    wall, ink = "#C98A4B", "#6A3A1A"
+    s.rect(x - 150, y - 40, 300, 230, rx=14, fill=wall, stroke=ink, sw=8)
+    s.path("M%s %s L%s %s L%s %sZ" % (f(x - 190), f(y - 30), f(x), f(y - 220), f(x + 190), f(y - 30)), fill="#FF8CC8",
+           stroke=ink, sw=8)
+    s.path("M%s %s L%s %s L%s %s" % (f(x - 170), f(y - 40), f(x), f(y - 200), f(x + 170), f(y - 40)), stroke=WHITE,
+           sw=12, stroke_dasharray="20 14")
+    s.rect(x - 40, y + 70, 80, 120, rx=36, fill="#8A4A22", stroke=ink, sw=6)
+    for wx in (-100, 100):
+        s.rect(x + wx - 34, y + 10, 68, 60, rx=10, fill="#FFF3A0", stroke=ink, sw=6)
+        s.line(x + wx, y + 10, x + wx, y + 70, ink, 4)
+    for k in range(7):
+        c = ("#EF4D5A", "#A5DC68", "#5BBDF2", "#FFE04A")[k % 4]
+        s.circle(x - 135 + k * 45, y - 40, 12, fill=c, stroke=ink, sw=3)
+
+
+def l_ice_castle(s, x, y, rng):
+    s.ellipse(x, y + 190, 240, 44, fill="#FFFFFF", stroke="#B8D8F0", sw=6)
+    scaled(s, x, y, 0.44, 540, 840, lambda: scenery.castle(s, 540, 1260, 1.0, wall="#CDEBFF", ink="#3A6A9A",
+                                                           roof="#7FC8F0", window="#FFFFFF"))
+
+
+def l_temple(s, x, y, rng):
+    stone, ink = "#A8B890", "#3A4A2A"
+    for i, w in enumerate((210, 170, 130, 90)):
+        top = y + 190 - (i + 1) * 70
+        s.rect(x - w, top, 2 * w, 70, rx=6, fill=mix(stone, "#FFFFFF", 0.08 * i), stroke=ink, sw=7)
+    s.rect(x - 50, y - 150, 100, 60, rx=6, fill="#8A9A70", stroke=ink, sw=7)
+    s.rect(x - 20, y - 140, 40, 50, rx=18, fill="#2A3A1A")
+    s.rect(x - 26, y + 190 - 280, 52, 280, fill="#8A9A70", stroke=ink, sw=5)
+    for yy in range(int(y - 80), int(y + 190), 24):
+        s.line(x - 26, yy, x + 26, yy, ink, 3)
+    for vx, vy in ((x - 180, y + 60), (x + 150, y - 10), (x - 90, y - 60)):  # vines
+        s.path("M%s %s q20 40 0 80 q-20 40 0 80" % (f(vx), f(vy)), stroke="#3FA84A", sw=9)
+
+
+def l_big_planet(s, x, y, rng):
+    c = rng.choice(("#FF9845", "#AE86F5", "#22C7B0"))
+    r = 150
+    s.ellipse(x, y, r * 1.8, r * 0.42, stroke="#FFE6A0", sw=18, rot=-16)
+    s.circle(x, y, r, fill=s.radial([(0, lighten(c, 0.4)), (0.6, c), (1, darken(c, 0.35))], 0.35, 0.3, 0.75),
+             stroke=ink_of(c), sw=8)
+    for dx, dy, rr in ((-50, -40, 26), (40, 30, 18), (60, -60, 12)):
+        s.circle(x + dx, y + dy, rr, fill=darken(c, 0.15), fill_opacity=0.6)
+    # the front half of the ring passes over the planet
+    with s.group("rotate(-16 %s %s)" % (f(x), f(y))):
+        s.path("M%s %s A%s %s 0 0 0 %s %s" % (f(x - r * 1.8), f(y), f(r * 1.8), f(r * 0.42), f(x + r * 1.8), f(y)),
+               stroke="#FFE6A0", sw=18)
+
+
+LANDMARK_REACH = 220  # how far a landmark reaches from its centre, for the props around it
+LANDMARK_ROOM = 280   # the least distance from its centre to the path's centre line
+
+
 # ----- the nine maps ------------------------------------------------------------------------------------
 # Each: folder, scene, levels, sky-to-ground colour stops (top of the map first), path look, props with
 # their reach and weight, wave shape (amplitude, period, phase, wobble) and a seed.
@@ -382,55 +482,58 @@ def road(outline, fill, dash, dash_colour, dash_width=14, width=104):
 
 
 MAPS = [
-    dict(folder="beach", scene="LevelMapBeach", first=1, last=60,
+    dict(folder="beach", landmark=l_lighthouse, scene="LevelMapBeach", first=1, last=60,
          ground=[(0, "#7FD8F8"), (0.35, "#BFEFFF"), (0.5, "#FFF0C8"), (1, "#F5CC7E")],
          road=road("#7A4A1E", "#C98A4B", "10 16", "#8A5A2A", 50, 110),
          props=[(p_palm, 130, 3), (p_starfish, 50, 3), (p_shell, 50, 3), (p_umbrella, 120, 1), (p_pool, 130, 2),
                 (p_cloud, 120, 1)],
          wave=(340, 960, 0.0, 40), seed=1),
-    dict(folder="volcano", scene="LevelMapVolcano", first=61, last=120,
+    dict(folder="volcano", landmark=l_volcano, scene="LevelMapVolcano", first=61, last=120,
          ground=[(0, "#FF9A6A"), (0.25, "#A06070"), (0.6, "#6A4A5E"), (1, "#4A3246")],
          road=road("#2A1A28", "#B8A8B8", "26 18", "#8A7A90", 60, 104),
          props=[(p_rock, 80, 3), (p_lava_pool, 130, 2), (p_mini_volcano, 140, 1), (p_crystal, 80, 2),
                 (p_smoke, 70, 1)],
          wave=(345, 920, 1.2, 45), seed=2),
-    dict(folder="desert", scene="LevelMapDesert", first=121, last=180,
+    dict(folder="desert", landmark=l_pyramids, scene="LevelMapDesert", first=121, last=180,
          ground=[(0, "#7FC8F0"), (0.3, "#FFE0A8"), (1, "#F0B868")],
          road=road("#8A5A2A", "#FFE8B8", "8 30", "#D09A50", 16, 100),
          props=[(p_cactus, 110, 3), (p_pyramid, 130, 1), (p_dune, 150, 2), (p_pool, 130, 1),
                 (p_sandstone, 70, 2)],
          wave=(335, 1000, 2.4, 50), seed=3),
-    dict(folder="china", scene="LevelMapChina", first=181, last=240,
+    dict(folder="china", landmark=l_pagoda, scene="LevelMapChina", first=181, last=240,
          ground=[(0, "#FFD8C8"), (0.3, "#B8E0B0"), (1, "#5AAA7A")],
          road=road("#6A0A18", "#F2D8A8", "30 12", "#D8B888", 70, 104),
          props=[(p_bamboo, 110, 3), (p_blossom_tree, 140, 2), (p_lantern, 100, 2), (p_lotus_pond, 130, 2)],
          wave=(340, 940, 3.6, 45), seed=4),
-    dict(folder="dark_castle", scene="LevelMapDarkCastle", first=241, last=300,
+    dict(folder="dark_castle", landmark=l_castle, scene="LevelMapDarkCastle", first=241, last=300,
          ground=[(0, "#1E1438"), (0.3, "#3A2E5E"), (1, "#2E3A4A")],
          road=road("#140E24", "#8A86A6", "22 14", "#6A6690", 60, 104),
          props=[(p_pine_dark, 120, 3), (p_pumpkin, 90, 2), (p_mushroom, 80, 2), (p_bat, 70, 2), (p_firefly, 30, 3)],
          wave=(345, 980, 4.8, 40), seed=5),
-    dict(folder="candy", scene="LevelMap360", first=301, last=360,
+    dict(folder="candy", landmark=l_gingerbread, scene="LevelMap360", first=301, last=360,
          ground=[(0, "#FFE0F0"), (0.5, "#FFC8E4"), (1, "#F8A8D0")],
          road=road("#B83A7A", "#FFFFFF", "24 24", "#FF8CC8", 70, 106),
          props=[(p_lollipop, 100, 3), (p_candy_cane, 110, 2), (p_cupcake, 100, 2), (p_gumdrop, 60, 3)],
          wave=(340, 900, 0.7, 50), seed=6),
-    dict(folder="ice", scene="LevelMap420", first=361, last=420,
+    dict(folder="ice", landmark=l_ice_castle, scene="LevelMap420", first=361, last=420,
          ground=[(0, "#C8E8FF"), (0.4, "#E6F4FF"), (1, "#F8FCFF")],
          road=road("#4A7AB0", "#BFE4F8", "12 20", "#FFFFFF", 30, 104),
          props=[(p_snow_pine, 120, 3), (p_snowman, 100, 2), (p_ice_crystal, 90, 2), (p_igloo, 110, 1)],
          wave=(345, 960, 1.9, 40), seed=7),
-    dict(folder="jungle", scene="LevelMap480", first=421, last=480,
+    dict(folder="jungle", landmark=l_temple, scene="LevelMap480", first=421, last=480,
          ground=[(0, "#5AB86A"), (0.5, "#3A9A4A"), (1, "#2E7A3A")],
          road=road("#4A2A10", "#B07A4A", "6 22", "#8A5A2A", 20, 104),
          props=[(p_fern, 130, 3), (p_big_leaf, 140, 2), (p_jungle_flower, 60, 3), (p_jungle_pond, 130, 1)],
          wave=(340, 930, 3.0, 45), seed=8),
-    dict(folder="space", scene="LevelMap520", first=481, last=520,
+    dict(folder="space", landmark=l_big_planet, scene="LevelMap520", first=481, last=520,
          ground=[(0, "#0E0A24"), (0.5, "#241A4E"), (1, "#3A2A6E")],
          road=road("#5A8AFF", "#2A2A6A", "4 26", "#9FF6FF", 22, 96),
          props=[(p_planet, 120, 2), (p_star, 40, 5), (p_asteroid, 80, 2), (p_rocket, 110, 1)],
          wave=(330, 900, 4.2, 40), seed=9),
 ]
+
+
+LANDMARKS = {m["landmark"] for m in MAPS}
 
 
 def segments_of(m):
@@ -451,10 +554,19 @@ def scatter(m, path):
     """The props of a map: (function, x, y, reach, seed), kept clear of the path and of each other."""
     rng = random.Random(m["seed"])
     h = height_of(m)
-    kinds = [(fn, reach) for fn, reach, weight in m["props"] for _ in range(weight)]
     placed = []
+    # the landmark first, in the room the path leaves on the far side of its bends
+    bends = [i for i in range(1, len(path.xs) - 1)
+             if (path.xs[i] - path.xs[i - 1]) * (path.xs[i + 1] - path.xs[i]) <= 0]
+    for i in bends[2::5]:
+        y = path.ys[i]
+        side = range(200, 420, 20) if path.xs[i] > W / 2 else range(W - 200, W - 420, -20)
+        room, x = max((path.distance(x, y), x) for x in side)
+        if room >= LANDMARK_ROOM and 300 < y < h - 300:
+            placed.append((m["landmark"], x, y, LANDMARK_REACH, rng.randrange(1 << 30)))
+    kinds = [(fn, reach * PROP_SCALE) for fn, reach, weight in m["props"] for _ in range(weight)]
     tries = 0
-    target = 22 * segments_of(m)
+    target = len(placed) + 18 * segments_of(m)
     while len(placed) < target and tries < 4000:
         tries += 1
         fn, reach = rng.choice(kinds)
@@ -483,8 +595,11 @@ def draw_segment(s, m, path, props, k):
             c = colour_at(m["ground"], y / h)
             s.ellipse(x, y, rng.uniform(80, 200), rng.uniform(24, 60), fill=lighten(c, 0.18), fill_opacity=0.6)
         for fn, x, y, reach, seed in props:
-            if top - 260 < y < bottom + 260:
-                fn(s, x, y, random.Random(seed))
+            if top - 420 < y < bottom + 420:
+                if fn in LANDMARKS:
+                    fn(s, x, y, random.Random(seed))
+                else:
+                    scaled(s, x, y, PROP_SCALE, x, y, lambda: fn(s, x, y, random.Random(seed)))
         # the path: an outline, its face and a dashed middle, drawn only where this segment shows it
         pts = path.points_between(max(top - 60, path.ys[-1]), min(bottom + 60, path.ys[0]))
         if len(pts) > 1:
