@@ -36,7 +36,7 @@ void BM_LevelClearFrame(benchmark::State& state) {
             world.LoadScene("Game");
             board = FindBoard(world.engine());
             FillBoard(*board);
-            board->levelData.monsterCount.fill(0);
+            board->level().levelData.monsterCount.fill(0);
             world.StepFrames(36);
             state.ResumeTiming();
         }

@@ -5,6 +5,7 @@
 #include "board/game_button.h"
 #include "board/play/motion_watch.h"
 #include "board/play/node_object.h"
+#include "board/poof_animation.h"
 #include "board/small_monster_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
@@ -19,13 +20,18 @@ namespace qb {
 
 InstanceSlot<Board> Board::_inst;
 
+Board::Board(BoardSceneFields scene)
+    : BoardSceneFields(std::move(scene)),
+      level_(*this, static_cast<const LevelFlowSceneFields&>(*this)),
+      powerUps_(*this, static_cast<const PowerUpSceneFields&>(*this)) {}
+
 Board::~Board() = default;
 
 // --- lifecycle ---
 
 void Board::OnCreate() {
     _inst.Set(this);
-    progressBar = engine().FindObjectOfType<LevelProgressBar>();
+    level_.progressBar = engine().FindObjectOfType<LevelProgressBar>();
     coins_ = &object().AddComponent<FlyingCoins>();
     coins_->Configure(*this);
     coins_->motion = sharedMotion();
@@ -42,8 +48,7 @@ void Board::Start() {
     // The scene sets the pool and the panels' coin amounts after the board is made.
     coins_->scene = static_cast<const CoinSceneFields&>(*this);
     coins_->labels = {coinText, GameOverCoinText, LevelCoinText};
-    if (!levelLoaded_)
-        ShowLevelMessage(levelMessage_);
+    level_.ShowPendingMessage();
     RefreshHintStatus();
     audio = object().GetComponent<AudioSource>();
     Services::GetHaptics().Initialize();
@@ -71,7 +76,7 @@ void Board::Update() {
     }
     if (input.KeyReleased(Key::Space))
         Show();
-    RunStarTimer();
+    level_.RunStarTimer();
     coins_->CoinCheck();
 }
 
@@ -103,15 +108,12 @@ void Board::UpdateState() {
         ClearMarks();
         state = State::WAIT;
     }
-    if (levelOutcome_ != LevelOutcome::Playing)
+    if (level_.outcome() != LevelOutcome::Playing)
         return;
-    if (!showingPanel && GoalsMet()) {
+    if (!showingPanel && level_.GoalsMet()) {
         showingPanel = true;
         HideAllTutorialsIfActive();
-        if (FinishLevel()) {
-            levelUpRoutine_ = StartRoutine(OnLevelUp());
-            TrackRoutine(levelUpRoutine_);
-        }
+        level_.CompleteWithGoals();
         return;
     }
     if (!showingPanel && IsGameOver()) {
@@ -130,7 +132,7 @@ void Board::EnterPause() {
 }
 
 void Board::LeavePause() {
-    if (levelOutcome_ != LevelOutcome::Playing || !levelLoaded_) {
+    if (!level_.Playing()) {
         // The level has ended (or there is none): nothing may move behind its panels.
         state = State::PAUSE;
         return;
@@ -139,6 +141,12 @@ void Board::LeavePause() {
                               interruptedState_ == State::SHUFFLING;
     state = moveUnderway ? interruptedState_ : State::WAIT;
     interruptedState_ = State::WAIT;
+}
+
+void Board::ResetStateLoop() {
+    showingPanel = false;
+    interruptedState_ = State::WAIT;
+    state = State::WAIT;
 }
 
 void Board::PauseMenu() {
@@ -163,20 +171,65 @@ void Board::LevelsScene() {
         buttons->LevelsScene();
 }
 
-void Board::HideAllTutorialsIfActive() {
-    for (const Ref<Object>* tutorial :
-         {&MainTutorial, &TrashTutorial, &ShuffleTutorial, &BrickBreakTutorial}) {
-        if (Object* o = tutorial->get(); o != nullptr && o->activeSelf())
-            o->SetActive(false);
+void Board::RestartGameOverPanel() {
+    state = State::WAIT;
+    engine().LoadScene("Game");
+}
+
+// --- tiles leaving ---
+
+void Board::DestroyWithoutAnimation(NodeObject* nodeObject) {
+    if (nodeObject != nullptr)
+        RemoveTile(*nodeObject);
+}
+
+void Board::ShowAnimationThenDestroy(Node* nodeObject, int32_t waitMultiplier, bool isTrash) {
+    if (nodeObject == nullptr)
+        return;
+    std::function<void(Node&)> flyCoins;
+    if (!isTrash) {
+        // Credited now, flown later: leaving during the clear keeps these coins.
+        coins_->Credit(LevelFlow::kClearCoins);
+        Ref<Board> self(this);
+        flyCoins = [self](Node& node) {
+            Board* board = self.get();
+            if (board == nullptr)
+                return;
+            const Object* background = node.nodeRectObj.get();
+            const Vec3 from = background ? background->WorldPosition() : board->object().WorldPosition();
+            board->coins_->FlyCoins(from, LevelFlow::kClearCoins);
+        };
     }
+    const float delay = static_cast<float>(waitMultiplier) * kPoofStepSeconds;
+    TrackRoutine(StartRoutine(PoofAway(nodeObject, delay, std::move(flyCoins), MakePuff())));
+}
+
+PlayGrid::PuffMaker Board::MakePuff() const {
+    return [puffTemplate = poofAnimationObject](Object& parent, int32_t value) -> Ref<Object> {
+        Object* made = Instantiate(puffTemplate, parent);
+        if (made == nullptr)
+            return {};
+        if (PoofAnimation* poof = made->GetComponent<PoofAnimation>())
+            poof->SetColor(value);
+        return made;
+    };
+}
+
+void Board::ClearTilesForNextLevel() {
+    for (const Ref<SmallMonsterObject>& indicator : level_.smallMonsterObjectsList) {
+        if (SmallMonsterObject* i = indicator.get())
+            engine().Destroy(i->object());
+    }
+    level_.smallMonsterObjectsList.clear();
+    for (RoutineHandle& flight : flights_)
+        flight.Stop();
+    flights_.clear();
+    flyingTiles_.clear();
+    pendingAnimationCompletions = 0;
+    ClearCells();
 }
 
 // --- frame step helpers ---
-
-bool Board::GoalsMet() const {
-    return levelLoaded_ && std::all_of(levelData.monsterCount.begin(), levelData.monsterCount.end(),
-                                       [](int32_t c) { return c <= 0; });
-}
 
 bool Board::IsLeaving(const Node& node) const {
     const NodeObject* tile = node.realNodeObj.get();

@@ -1,6 +1,6 @@
 #include "board/board_helpers.h"
 
-#include "board/board.h"
+#include "board/level_flow.h"
 #include "board/play/punch.h"
 #include "board/sprite_manager.h"
 #include "platform/core/object.h"
@@ -48,7 +48,7 @@ void SetStar(const Ref<Image>& star, bool filled, bool punch) {
     if (sprites != nullptr)
         image->sprite = filled ? sprites->starFill : sprites->starEmpty;
     if (punch)
-        PunchFromRest(image->object(), Board::kStarPunchStrength, Board::kStarPunchSeconds, 1);
+        PunchFromRest(image->object(), LevelFlow::kStarPunchStrength, LevelFlow::kStarPunchSeconds, 1);
 }
 
 }  // namespace qb::board_detail

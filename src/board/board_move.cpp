@@ -17,11 +17,7 @@
 namespace qb {
 
 void Board::MoveTo(Direction dir) {
-    const LevelsManager* levels = LevelsManager::instance();
-    if (levels != nullptr && levels->currentLevel == 1) {
-        if (Object* tutorial = MainTutorial.get(); tutorial != nullptr && tutorial->activeSelf())
-            tutorial->SetActive(false);
-    }
+    powerUps_.HideMoveTutorial();
     ApplyMove(PlanMove(CellsSnapshot(), dir));
     if (StartSlides())
         state = State::PROCESSING;
@@ -34,6 +30,7 @@ void Board::Combine(Node* from, Node* to) {
     if (SwitchOn(Constants::PREFS_VIBRATE_ON))
         Services::GetHaptics().Pop();
 
+    LevelData& levelData = level_.levelData;
     LevelGoals goals{levelData.monsterTypes, levelData.monsterCount};
     const std::optional<int32_t> slot = CountGoalMerge(goals, *to->value);
     if (!slot)
@@ -67,8 +64,9 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
         if (SwitchOn(Constants::PREFS_VIBRATE_ON))
             Services::GetHaptics().Peek();
         Vec3 destination = t->object().WorldPosition();
-        if (static_cast<size_t>(slot) < smallMonsterObjectsList.size()) {
-            if (SmallMonsterObject* indicator = smallMonsterObjectsList[static_cast<size_t>(slot)].get()) {
+        if (static_cast<size_t>(slot) < level_.smallMonsterObjectsList.size()) {
+            if (SmallMonsterObject* indicator =
+                    level_.smallMonsterObjectsList[static_cast<size_t>(slot)].get()) {
                 if (Object* picture = indicator->smallMonsterObject.get())
                     destination = picture->WorldPosition();
             }
@@ -79,8 +77,8 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
             co_await NextFrame();
     }
 
-    if (static_cast<size_t>(slot) < smallMonsterObjectsList.size()) {
-        if (SmallMonsterObject* indicator = smallMonsterObjectsList[static_cast<size_t>(slot)].get()) {
+    if (static_cast<size_t>(slot) < level_.smallMonsterObjectsList.size()) {
+        if (SmallMonsterObject* indicator = level_.smallMonsterObjectsList[static_cast<size_t>(slot)].get()) {
             indicator->SetCount(indicator->count() - 1);
             if (indicator->count() == 0) {
                 const Object* picture = indicator->smallMonsterObject.get();

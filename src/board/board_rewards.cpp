@@ -1,5 +1,5 @@
-// Board: the rewarded-video offers of the level-end panels, the rewards they bring, and the
-// review prompt some levels ask for.
+// Board: the rewarded-video offers of the level-end panels and the receivers of their rewards
+// (paid out by the level flow), and the review prompt some levels ask for.
 #include "board/board.h"
 #include "board/board_helpers.h"
 #include "platform/core/log.h"
@@ -37,38 +37,6 @@ void Board::ShowExtraChanceRewarded() {
 
 void Board::ShowExtraCoinRewarded() {
     AdsManager::RequestRewardedVideo(placements::kExtraCoins);
-}
-
-void Board::ExtraChanceRewarded() {
-    if (levelOutcome_ != LevelOutcome::Lost) {
-        Log::Info("A continue arrived for a level that is not lost; nothing to continue");
-        return;
-    }
-    SetActive(gameOverAdButton, false);
-    SetActive(gameOverPanel, false);
-    showingPanel = false;
-    SkipLevelDirect();
-}
-
-void Board::HundredCoinsLevelUpReward() {
-    // One extra-coins reward per completed level: the offer hides with the first.
-    if (levelOutcome_ != LevelOutcome::Completed || extraCoinsTaken_) {
-        Log::Info("Extra coins arrived with no level-complete offer open; nothing granted");
-        return;
-    }
-    extraCoinsTaken_ = true;
-    SetText(LevelCoinText, std::to_string(ShownCoinTarget()));
-    StartCoinRoutine(IncreaseCoins(CoinBalance(), kRewardCoins, kCountSeconds));
-    SetActive(levelUpAdButton, false);
-}
-
-void Board::HundredCoinsReward() {
-    if (giftTaken_)
-        return;
-    giftTaken_ = true;
-    SetActive(shopPanel, false);
-    StartCoinRoutine(IncreaseCoins(CoinBalance(), kRewardCoins, kCountSeconds));
-    SetActive(congratsPanel, true);
 }
 
 }  // namespace qb

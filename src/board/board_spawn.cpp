@@ -8,7 +8,7 @@ Node* Board::RandomEmptyCell() {
     Node* node = RandomFreeCell();
     // No free cell is not an error: a full board either still has a move or is lost. A board
     // whose goals are met is won, whatever it looks like: the state loop completes it.
-    if (node == nullptr && IsGameOver() && !GoalsMet())
+    if (node == nullptr && IsGameOver() && !level_.GoalsMet())
         OnGameOver();
     return node;
 }
@@ -20,7 +20,7 @@ void Board::CreateRandom() {
 
 void Board::CreateBlock(int32_t x, int32_t y) {
     if (NodeObject* tile = PlaceTile({x, y})) {
-        tile->InitializeFirstValue(levelData.initialMonsters);
+        tile->InitializeFirstValue(level_.levelData.initialMonsters);
         Occupy(*NodeAt({x, y}), *tile);
     }
 }

@@ -7,6 +7,7 @@
 #include "board/play/node_object.h"
 #include "board/small_monster_object.h"
 #include "game_scene_fixture.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/constants.h"
@@ -75,12 +76,12 @@ TEST_F(GameSceneTest, LeavingDuringTheClearKeepsTheLevelAndItsCoins) {
 TEST_F(GameSceneTest, TheStarsAreFrozenWhenTheGoalsAreMetEvenIfThePauseMenuResumes) {
     StartLevel(WinnableLevel(5));
     MeetTheGoal();
-    const float frozen = board().timeLeft;
+    const float frozen = board().level().timeLeft;
     ASSERT_TRUE(world.Tap("pauseButton"));
     ASSERT_TRUE(world.Tap("resumeButton"));
     EXPECT_EQ(board().state, Board::State::PAUSE) << "nothing moves behind a finished level";
     world.StepSeconds(1);
-    EXPECT_EQ(board().timeLeft, frozen);
+    EXPECT_EQ(board().level().timeLeft, frozen);
 }
 
 TEST_F(GameSceneTest, ALevelCompletesOnceWhateverElseArrivesDuringTheClear) {
@@ -124,8 +125,8 @@ TEST_F(GameSceneTest, TheNextButtonPlaysTheFollowingLevelOnTheSameBoard) {
     EXPECT_EQ(board().state, Board::State::WAIT);
     EXPECT_EQ(board().nodeData[0].get(), firstCell) << "the cells stay";
     EXPECT_EQ(board().LevelNumberText->text, "8");
-    ASSERT_EQ(board().smallMonsterObjectsList.size(), 2u);
-    EXPECT_EQ(board().smallMonsterObjectsList[1]->value(), 64);
+    ASSERT_EQ(board().level().smallMonsterObjectsList.size(), 2u);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[1]->value(), 64);
     EXPECT_EQ(board().NodeAt({1, 1})->value, 0);
     EXPECT_NE(board().NodeAt({3, 3})->value, std::optional<int32_t>(0)) << "the old level's brick is gone";
     EXPECT_EQ(TileCount(), 3) << "the new brick and two spawns";
@@ -153,6 +154,42 @@ TEST_F(GameSceneTest, AfterTheLastLevelTheNextButtonSaysEveryLevelIsDone) {
     world.StepSeconds(1);
     EXPECT_EQ(world.prefs().GetInt(Constants::PREFS_CURRENT_LEVEL), 9001) << "nothing completes by itself";
 }
+
+// Past the last level the message covers the board; the HUD behind it names no level and no
+// power-up looks as if it could be pressed, however the player got there.
+class PastTheLastLevel : public GameSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PastTheLastLevel, TheHudNamesNoLevelAndEveryPowerUpIsLocked) {
+    const bool byTheNextButton = GetParam();
+    world.prefs().SetInt(Constants::PREFS_REMAINING_COINS, 5000);
+    if (byTheNextButton) {
+        StartLevel(WinnableLevel(9000));
+        MeetTheGoal();
+        WaitForLevelPanel();
+        ASSERT_TRUE(world.Tap("nextButton"));
+    } else {
+        world.prefs().SetInt(Constants::PREFS_CURRENT_LEVEL, 9001);
+        world.prefs().SetInt(Constants::PREFS_UNLOCKED_LEVEL, 9001);
+        ASSERT_TRUE(world.LoadScene("Game"));
+    }
+    world.StepSeconds(1);
+
+    ASSERT_TRUE(Showing("levelMessagePanel"));
+    EXPECT_EQ(board().LevelNumberText->text, "");
+    for (const Ref<Object>* button :
+         {&board().trashButton, &board().shuffleButton, &board().brickBreakButton, &board().skipButton}) {
+        EXPECT_FALSE((*button)->GetComponent<Button>()->interactable) << (*button)->name();
+        EXPECT_EQ((*button)->GetComponent<Image>()->sprite, "ui/icon_lock") << (*button)->name();
+        EXPECT_FALSE((*button)->Child(0).activeSelf()) << (*button)->name() << ": its price tag";
+    }
+    for (const char* tutorial : {"MainTutorial", "TrashTutorial", "ShuffleTutorial", "BrickBreakTutorial"})
+        EXPECT_FALSE(Showing(tutorial)) << tutorial;
+}
+
+INSTANTIATE_TEST_SUITE_P(Board, PastTheLastLevel, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& tested) {
+                             return tested.param ? "ByTheNextButton" : "OpenedDirectly";
+                         });
 
 TEST_F(GameSceneTest, GameOverShowsItsPanelOnceAndRestartPlaysTheLevelAgain) {
     StartLevel({.level = 5, .initialMonsters = {4096}});
@@ -269,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "initialMonsters[1]"},
         BrokenLevel{"GapBeforeAGoal", Definition("[2]", "[0, 2, 0, 0, 0]", "[0, 8, 0, 0, 0]"),
                     "slots in use must come first"},
-        BrokenLevel{"CountOfTypeZero", Definition("[2]", "[2, 0, 0, 0, 0]", "[0, 0, 0, 0, 0]"), "its type is 0"},
+        BrokenLevel{"CountOfTypeZero", Definition("[2]", "[2, 0, 0, 0, 0]", "[0, 0, 0, 0, 0]"),
+                    "its type is 0"},
         BrokenLevel{"NegativeCount", Definition("[2]", "[-1, 0, 0, 0, 0]", "[8, 0, 0, 0, 0]"),
                     "counts are 0 or more"},
         BrokenLevel{"NotJson", "{\"level\": 3,", "parse error"}));

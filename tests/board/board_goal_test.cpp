@@ -18,13 +18,13 @@ TEST_F(GameSceneTest, AGoalMergeFliesToItsIndicatorAndBringsASpawnOfItsOwn) {
     world.prefs().SetInt(Constants::PREFS_VIBRATE_ON, 1);
     StartLevel({.initialMonsters = {4096}, .monsterTypes = {8, 0, 0, 0, 0}, .monsterCount = {2, 0, 0, 0, 0}});
     SetCells({{0, 0, 4}, {1, 0, 4}});
-    ASSERT_EQ(board().smallMonsterObjectsList.size(), 1u);
-    SmallMonsterObject& indicator = *board().smallMonsterObjectsList[0];
+    ASSERT_EQ(board().level().smallMonsterObjectsList.size(), 1u);
+    SmallMonsterObject& indicator = *board().level().smallMonsterObjectsList[0];
     Ref<NodeObject> flyer = board().NodeAt({1, 0})->realNodeObj;
     world.services().calls.Clear();
 
     Keys({Key::Right});
-    EXPECT_EQ(board().levelData.monsterCount[0], 1) << "the goal count drops at once";
+    EXPECT_EQ(board().level().levelData.monsterCount[0], 1) << "the goal count drops at once";
     EXPECT_EQ(board().pendingAnimationCompletions, 1);
     EXPECT_EQ(indicator.count(), 2) << "the indicator counts when the monster arrives";
 
@@ -50,7 +50,7 @@ TEST_F(GameSceneTest, AMergeForAGoalAlreadyMetStaysOnTheBoard) {
     SetCells({{0, 0, 4}, {1, 0, 4}});
     Keys({Key::Right});
     Settle();
-    SmallMonsterObject& first = *board().smallMonsterObjectsList[0];
+    SmallMonsterObject& first = *board().level().smallMonsterObjectsList[0];
     EXPECT_EQ(first.count(), 0);
     EXPECT_TRUE(first.tickObject->activeSelf());
     EXPECT_FALSE(first.monsterCountTextObject->activeSelf());
@@ -59,7 +59,7 @@ TEST_F(GameSceneTest, AMergeForAGoalAlreadyMetStaysOnTheBoard) {
     SetCells({{0, 1, 4}, {1, 1, 4}});
     Keys({Key::Right});
     EXPECT_EQ(board().pendingAnimationCompletions, 0) << "the first slot of that type is met";
-    EXPECT_EQ(board().levelData.monsterCount[1], 3) << "a later slot of the same type does not count";
+    EXPECT_EQ(board().level().levelData.monsterCount[1], 3) << "a later slot of the same type does not count";
     Settle();
     EXPECT_EQ(board().NodeAt({3, 1})->value, 8);
 }
@@ -72,8 +72,8 @@ TEST_F(GameSceneTest, TwoGoalMergesInOneMoveSpawnThreeMonsters) {
     EXPECT_EQ(board().pendingAnimationCompletions, 2);
     Settle();
     EXPECT_EQ(TileCount(), 3);
-    EXPECT_EQ(board().smallMonsterObjectsList[0]->count(), 4);
-    EXPECT_EQ(board().smallMonsterObjectsList[1]->count(), 4);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[0]->count(), 4);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[1]->count(), 4);
 }
 
 TEST_F(GameSceneTest, MeetingTheLastGoalCompletesTheLevelAndUnlocksTheNext) {
@@ -98,8 +98,8 @@ TEST_F(GameSceneTest, MeetingTheLastGoalCompletesTheLevelAndUnlocksTheNext) {
     ASSERT_TRUE(world.Tap("nextButton"));
     Settle();
     EXPECT_EQ(board().LevelNumberText->text, "2");
-    EXPECT_EQ(board().smallMonsterObjectsList.size(), 1u);
-    EXPECT_EQ(board().smallMonsterObjectsList[0]->value(), 32);
+    EXPECT_EQ(board().level().smallMonsterObjectsList.size(), 1u);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[0]->value(), 32);
     EXPECT_EQ(TileCount(), 2);
 }
 
@@ -114,7 +114,7 @@ TEST_F(GameSceneTest, MetGoalsOnAStuckBoardCompleteTheLevelRatherThanLoseIt) {
         }
     }
     ASSERT_TRUE(board().IsGameOver());
-    board().levelData.monsterCount[0] = 0;
+    board().level().levelData.monsterCount[0] = 0;
     world.StepSeconds(2.5f);
     EXPECT_NE(world.Find("levelPanel"), nullptr);
     EXPECT_EQ(world.Find("gameOverPanel"), nullptr);

@@ -26,8 +26,8 @@ TEST_F(GameSceneTest, ALevelLaysOutItsBricksGoalsAndLabelsAndIsLogged) {
     EXPECT_EQ(board().NodeAt({3, 2})->value, 0);
     EXPECT_NE(board().NodeAt({0, 1})->value, std::optional<int32_t>(0)) << "each row array is a column";
     EXPECT_EQ(TileCount(), 4);
-    ASSERT_EQ(board().smallMonsterObjectsList.size(), 2u);
-    EXPECT_EQ(board().smallMonsterObjectsList[1]->value(), 64);
+    ASSERT_EQ(board().level().smallMonsterObjectsList.size(), 2u);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[1]->value(), 64);
     EXPECT_EQ(board().LevelNumberText->text, "7");
     EXPECT_EQ(board().coinText->text, "1400");
     const std::vector<std::string> events = world.services().analytics.TakeNewEventLines();
@@ -59,9 +59,9 @@ TEST_F(GameSceneTest, StarsFallAtTwoThirdsAndOneThirdOfTheTimeCapAndPauseStopsTh
     EXPECT_EQ(b.twoStar->sprite, "ui/star_filled");
 
     ASSERT_TRUE(world.Tap("pauseButton"));
-    const float paused = b.timeLeft;
+    const float paused = b.level().timeLeft;
     world.StepSeconds(40);
-    EXPECT_EQ(b.timeLeft, paused);
+    EXPECT_EQ(b.level().timeLeft, paused);
     ASSERT_TRUE(world.Tap("resumeButton"));
 
     world.StepSeconds(31);
@@ -69,7 +69,7 @@ TEST_F(GameSceneTest, StarsFallAtTwoThirdsAndOneThirdOfTheTimeCapAndPauseStopsTh
     EXPECT_EQ(b.twoStar->sprite, "ui/star_empty");
     EXPECT_EQ(b.oneStar->sprite, "ui/star_filled");
     world.StepSeconds(31);
-    EXPECT_LE(b.timeLeft, 0);
+    EXPECT_LE(b.level().timeLeft, 0);
     EXPECT_EQ(LevelsManager::instance()->LevelStars(), 1);
     EXPECT_EQ(b.state, Board::State::WAIT) << "time never ends a level";
 }
@@ -78,7 +78,7 @@ TEST_F(GameSceneTest, TheTimeBarFollowsTheTimeLeftOneFrameBehind) {
     StartLevel({.timeCap = 60});
     world.StepSeconds(30);
     const LevelProgressBar& bar = *world.engine().FindObjectOfType<LevelProgressBar>();
-    EXPECT_NEAR(bar.currentamount, board().timeLeft / 60, 1e-4);
+    EXPECT_NEAR(bar.currentamount, board().level().timeLeft / 60, 1e-4);
     EXPECT_NEAR(bar.bar_fill->fillAmount, 0.5f, 0.01f);
 }
 

@@ -42,7 +42,7 @@ TEST_F(GameSceneTest, AGoalFlightRemovesOnlyItsOwnTileWhereverItStands) {
     EXPECT_EQ(board().NodeAt({3, 0})->value, 2);
     EXPECT_FALSE(board().NodeAt({0, 0})->realNodeObj && board().NodeAt({0, 0})->realNodeObj == flyer);
     EXPECT_EQ(board().pendingAnimationCompletions, 0);
-    EXPECT_EQ(board().smallMonsterObjectsList[0]->count(), 2);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[0]->count(), 2);
     EXPECT_EQ(TileCount(), 3) << "the placed 2, the flight's spawn and the move's spawn";
     ExpectTilesShowTheirCells();
 }

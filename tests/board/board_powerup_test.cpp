@@ -64,6 +64,42 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelLocks{9, false, false, false, true, "", 0, 0},
                       LevelLocks{10, false, false, false, false, "", 0, 0}));
 
+// The brick-break tutorial points at the button, so it (and its coins) comes with the first
+// level from 8 on that has bricks, not with a level 8 that has none.
+struct BrickTutorialCase {
+    const char* name;
+    bool level8Bricks;  // level 8's own definition
+    int level;          // the level played, which has bricks unless it is 8 without
+    bool tutorial;
+    int coinsAfter;  // from 0
+};
+
+class BrickBreakTutorial : public GameSceneTest, public ::testing::WithParamInterface<BrickTutorialCase> {};
+
+TEST_P(BrickBreakTutorial, ComesWithTheFirstLevelThatHasBricks) {
+    const BrickTutorialCase& c = GetParam();
+    world.prefs().SetInt(Constants::PREFS_REMAINING_COINS, 0);
+    const std::vector<std::pair<int, int>> bricks = {{1, 2}};
+    WriteLevel({.level = 8, .bricks = c.level8Bricks ? bricks : std::vector<std::pair<int, int>>{}});
+    if (c.level == 8) {
+        StartLevel({.level = 8, .bricks = c.level8Bricks ? bricks : std::vector<std::pair<int, int>>{}});
+    } else {
+        StartLevel({.level = c.level, .bricks = bricks});
+    }
+    world.StepSeconds(1);
+    EXPECT_EQ(Showing("BrickBreakTutorial"), c.tutorial);
+    EXPECT_EQ(Coins(), c.coinsAfter);
+    EXPECT_EQ(Locked(board().brickBreakButton), c.level == 8 && !c.level8Bricks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, BrickBreakTutorial,
+    ::testing::Values(BrickTutorialCase{"Level8WithBricks", true, 8, true, 700},
+                      BrickTutorialCase{"Level8WithoutBricks", false, 8, false, 0},
+                      BrickTutorialCase{"Level9AfterAnEightWithout", false, 9, true, 700},
+                      BrickTutorialCase{"Level9AfterAnEightWith", true, 9, false, 0}),
+    [](const ::testing::TestParamInfo<BrickTutorialCase>& tested) { return std::string(tested.param.name); });
+
 TEST_F(GameSceneTest, BrickBreakOpensOnALevelWithBricksAfterOneWithout) {
     WriteLevel(WinnableLevel(10, {{2, 2}}));
     StartLevel(WinnableLevel(9));
@@ -83,7 +119,7 @@ TEST_F(GameSceneTest, TrashOffersUpToFourKindsAndRemovesTheChosenOneForItsPrice)
     ASSERT_TRUE(world.Tap("trashButton"));
     EXPECT_TRUE(Showing("trashPanel"));
     EXPECT_EQ(board().state, Board::State::PAUSE);
-    EXPECT_EQ(board().currentTrashValues, (std::array<int32_t, 4>{0, 1, 2, 3}))
+    EXPECT_EQ(board().powerUps().currentTrashValues, (std::array<int32_t, 4>{0, 1, 2, 3}))
         << "2, 4, 8, 16; the 32 is left out";
     EXPECT_EQ(world.Find("trashPanelMonsterButtons2")->GetComponent<Image>()->sprite, "trash/round_8");
 
@@ -111,7 +147,7 @@ TEST_F(GameSceneTest, ALargerCountTakesTheEntryOfTheFirstSmallerCount) {
               {1, 2, 32},
               {2, 2, 32}});
     board().UpdateTrashPanelValues();
-    EXPECT_EQ(board().currentTrashValues, (std::array<int32_t, 4>{4, 1, 2, 3}));
+    EXPECT_EQ(board().powerUps().currentTrashValues, (std::array<int32_t, 4>{4, 1, 2, 3}));
 }
 
 TEST_F(GameSceneTest, TrashWithOneKindShowsTheToastAndWithTooFewCoinsTheShop) {
@@ -196,7 +232,7 @@ TEST_F(GameSceneTest, AShuffleWhileAGoalFlightIsInTheAirLeavesTheOtherMonstersAl
     std::multiset<int> after = Monsters(board());
     after.erase(4096);
     EXPECT_EQ(after, (std::multiset<int>{16, 32, 64, 128})) << "the 8 reached its goal; nothing else left";
-    EXPECT_EQ(board().smallMonsterObjectsList[0]->count(), 2);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[0]->count(), 2);
     ExpectTilesShowTheirCells();
 }
 

@@ -79,14 +79,14 @@ TEST_F(GameSceneTest, AValueWithoutAPictureKeepsTheOldOneAndLogsTheStyleLine) {
 TEST_F(GameSceneTest, GoalIndicatorsUseTheirOwnPicturesWhateverTheTheme) {
     world.prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DESERT_THEME_MONSTERS);
     StartLevel({.monsterTypes = {16, 32, 0, 0, 0}, .monsterCount = {3, 2, 0, 0, 0}});
-    ASSERT_EQ(board().smallMonsterObjectsList.size(), 2u);
-    SmallMonsterObject& goal = *board().smallMonsterObjectsList[0];
+    ASSERT_EQ(board().level().smallMonsterObjectsList.size(), 2u);
+    SmallMonsterObject& goal = *board().level().smallMonsterObjectsList[0];
     EXPECT_EQ(goal.monsterImage->sprite, "goals/goal_16");
     EXPECT_EQ(goal.monsterCountText->text, "3");
     EXPECT_FALSE(goal.tickObject->activeSelf());
     // The value 1 has the special badge (no level may ask for it: no merge makes a 1).
-    board().smallMonsterObjectsList[1]->SetValue(1);
-    EXPECT_EQ(board().smallMonsterObjectsList[1]->monsterImage->sprite, "goals/goal_special");
+    board().level().smallMonsterObjectsList[1]->SetValue(1);
+    EXPECT_EQ(board().level().smallMonsterObjectsList[1]->monsterImage->sprite, "goals/goal_special");
 
     LogCapture log;
     goal.SetValue(0);

@@ -1,0 +1,124 @@
+#pragma once
+// LevelFlow: the classic level on its board, from its start to its end: the definition, the
+// goal indicators, the three stars and their timer, the level result, and how the level ends
+// (complete, with the clear for coins; game over; the instant completions of a skip or a
+// continue) and makes way for the next one. It also pays out the two rewards of the level-end
+// panels.
+//
+// Owned by the Board, which keeps the state loop and calls in: LoadGame when the board is
+// made and for the next level, RunStarTimer each frame, GoalsMet / CompleteWithGoals /
+// OnGameOver from the state loop. The level flow reaches back for the grid (bricks, spawns,
+// the clear), the board's state (pause) and its coins and power-ups.
+//
+// The level ends once per start (LevelOutcome). When the goals are met the stars are frozen,
+// the result file written and the level advanced at once (so leaving during the clear keeps
+// the level); the clear for coins, the panel texts of the completed level, "level_complete"
+// and the panel follow 2 s later. A skip, the continue after a game over and SkipLevelDirect
+// complete the level the same way at once; whichever comes first wins and the others do
+// nothing. A lost level (game over) can still be passed by the continue.
+//
+// Results: LoadGame reads the level's result file (a missing, damaged or foreign file reads as
+// no result, 0 stars, with one log line for a bad one); SaveGame writes the better of the
+// stored and the running stars atomically and raises the star total by the improvement only
+// when the write succeeded.
+//
+// A level without a definition (past the last one) or with a broken one is not played: the
+// board stays in PAUSE and `levelMessagePanel` tells the player why. Past the last level the
+// HUD shows no level number.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/board_scene_fields.h"
+#include "board/level_data.h"
+#include "board/level_save_object.h"
+#include "platform/core/ref.h"
+#include "platform/core/routine.h"
+
+namespace qb {
+
+class Board;
+class LevelProgressBar;
+class SmallMonsterObject;
+
+// How the level of this start stands: played, completed (goals, skip or continue; once), or
+// lost (game over; the continue can still complete it).
+enum class LevelOutcome { Playing, Completed, Lost };
+
+class LevelFlow {
+public:
+    enum class Completion { Skipped, Continued };
+
+    static constexpr float kStarPunchStrength = 0.5f;
+    static constexpr float kStarPunchSeconds = 0.35f;
+    static constexpr int32_t kClearCoins = 5;
+    static constexpr float kLevelPanelDelay = 2.0f;
+    static constexpr int32_t kRewardCoins = 100;
+
+    LevelFlow(Board& board, const LevelFlowSceneFields& scene);
+
+    std::optional<LevelSaveObject> loadedSave;
+    std::vector<Ref<SmallMonsterObject>> smallMonsterObjectsList;
+    Ref<LevelProgressBar> progressBar;
+    float timeLeft = 30;
+    LevelData levelData;
+
+    // --- start ---
+    // The level definition, its goals and bricks, the stored result, three stars, two spawns.
+    void LoadGame();
+    void LoadLevel();
+    // The message of a level that cannot be played, once the panel exists (the board's Start).
+    void ShowPendingMessage();
+    // The level definition was read and checked; without one the goals are not tested.
+    bool levelLoaded() const { return levelLoaded_; }
+    bool levelHasBricks() const { return levelHasBricks_; }
+    LevelOutcome outcome() const { return outcome_; }
+    bool Playing() const { return levelLoaded_ && outcome_ == LevelOutcome::Playing; }
+
+    // --- during play ---
+    void UpdateStars(int32_t levelStars);
+    // Three stars fall to two at 2/3 and to one at 1/3 of the time cap; standing still in
+    // PAUSE and once the level has ended.
+    void RunStarTimer();
+    bool GoalsMet() const;
+
+    // --- the end ---
+    // The goals are met: stars frozen, result written, level advanced, and the level-up
+    // sequence (the clear, then the panel) started.
+    void CompleteWithGoals();
+    void OnGameOver();
+    // The instant completions from the texts on: three stars, the event, the panel, the save.
+    void CompleteAtOnce(Completion kind);
+    void SkipLevelDirect();
+    void LoadNextLevel();
+
+    // --- the level-end panels' rewards ---
+    void ExtraChanceRewarded();
+    void HundredCoinsLevelUpReward();
+
+    // --- results ---
+    bool SaveGame();
+    LevelSaveObject CreateLevelSaveObject() const;
+
+private:
+    void ShowLevelMessage(const std::string& message);
+    void ShowLevelPanelTexts(int32_t level, int32_t stars);
+    bool FinishLevel();
+    Routine OnLevelUp();
+    void MakeGoalIndicators();
+    void PlaceBricks();
+
+    Board& board_;
+    const LevelFlowSceneFields& scene_;
+    bool levelLoaded_ = false;
+    bool levelHasBricks_ = false;
+    std::string levelMessage_;  // why there is no level to play, shown once the panel exists
+    LevelOutcome outcome_ = LevelOutcome::Playing;
+    int32_t completedLevel_ = 0;
+    bool extraCoinsTaken_ = false;
+    RoutineHandle levelUpRoutine_;
+};
+
+}  // namespace qb
