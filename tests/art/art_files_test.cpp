@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,19 +148,23 @@ TEST(ArtFiles, EverySvgRasterizesToAVisiblePicture) {
     }
 }
 
-TEST(ArtFiles, EveryMonsterSetHasSixteenMonstersAndABrick) {
-    // One folder per monster theme, named by its key's prefix ("dark_castle_theme_monsters").
-    for (const char* set : {"default", "beach", "desert", "volcano", "chinese", "dark_castle"}) {
-        const fs::path folder = kArt / "monsters" / set;
-        std::set<std::string> missing;
-        for (int value = 2; value <= 65536; value *= 2)
-            if (!fs::exists(folder / ("monster_" + std::to_string(value) + ".svg")))
-                missing.insert("monster_" + std::to_string(value));
-        if (!fs::exists(folder / "brick.svg"))
-            missing.insert("brick");
-        for (const std::string& name : missing)
-            ADD_FAILURE() << set << " has no " << name << ".svg";
+TEST(ArtFiles, EveryMonsterSetHasSixteenMonstersABrickAndItsBadges) {
+    // One folder per monster theme, named by its key's prefix ("dark_castle_theme_monsters"). The goal
+    // badges and trash discs of the default set sit directly in goals/ and trash/, the others' in a
+    // folder of the set's name; the "any monster" goal badge serves them all.
+    for (const std::string set : {"default", "beach", "desert", "volcano", "chinese", "dark_castle"}) {
+        const fs::path sub = set == "default" ? fs::path() : fs::path(set);
+        std::vector<fs::path> expected = {kArt / "monsters" / set / "brick.svg"};
+        for (int value = 2; value <= 65536; value *= 2) {
+            const std::string v = std::to_string(value);
+            expected.push_back(kArt / "monsters" / set / ("monster_" + v + ".svg"));
+            expected.push_back(kArt / "goals" / sub / ("goal_" + v + ".svg"));
+            expected.push_back(kArt / "trash" / sub / ("round_" + v + ".svg"));
+        }
+        for (const fs::path& file : expected)
+            EXPECT_TRUE(fs::exists(file)) << set << " has no " << Relative(file);
     }
+    EXPECT_TRUE(fs::exists(kArt / "goals" / "goal_special.svg"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 """Goal-indicator badges (data/art/goals) and trash-panel choice discs (data/art/trash).
 
-Both show the default monster of the value inside a round badge; the monster may pop slightly
-over the ring, like a sticker.
+Both show a monster of the value inside a round badge; the monster may pop slightly over the ring, like a
+sticker. The default set's badges sit directly in goals/ and trash/; every other monster set has its own
+folder of them (goals/<set>/, trash/<set>/), so the goals and the trash panel can show the set the board
+shows. The "any monster" badge has no monster in it and serves every set.
 """
 import math
 import os
@@ -11,19 +13,19 @@ from palette import COLORS, VALUES
 import default_set
 
 
-def monster_inside(s, value, scale, dy=0):
+def monster_inside(s, value, scale, dy=0, monsters=default_set.MONSTERS):
     with s.group("translate(128 %s) scale(%s) translate(-128 -128)" % (f(128 + dy), f(scale))):
-        default_set.MONSTERS[value](s)
+        monsters[value](s)
 
 
-def goal(value):
+def goal(value, monsters=default_set.MONSTERS):
     def draw(s):
         c = COLORS[value]
         s.circle(128, 132, 116, fill=INK, fill_opacity=0.14)
         s.circle(128, 126, 116, fill=s.radial([(0, WHITE), (0.7, lighten(c, 0.72)), (1, lighten(c, 0.45))],
                                                0.5, 0.4, 0.6), stroke=ink_of(c), sw=8)
         s.circle(128, 126, 104, stroke=WHITE, sw=4, stroke_opacity=0.8)
-        monster_inside(s, value, 0.74, dy=2)
+        monster_inside(s, value, 0.74, dy=2, monsters=monsters)
     return draw
 
 
@@ -51,7 +53,7 @@ def goal_special(s):
     mouth(s, p, "smile", y=162, w=12)
 
 
-def trash_round(value):
+def trash_round(value, monsters=default_set.MONSTERS):
     def draw(s):
         c = COLORS[value]
         s.circle(128, 134, 120, fill=INK, fill_opacity=0.16)
@@ -60,8 +62,11 @@ def trash_round(value):
         s.circle(128, 128, 98, fill=s.radial([(0, WHITE), (0.8, lighten(c, 0.8)), (1, lighten(c, 0.6))],
                                               0.5, 0.4, 0.6), stroke=ink_of(c), sw=4)
         s.ellipse(80, 44, 22, 8, fill=WHITE, fill_opacity=0.55, rot=-35)
-        monster_inside(s, value, 0.8, dy=4)
+        monster_inside(s, value, 0.8, dy=4, monsters=monsters)
     return draw
+
+
+THEMED_SETS = ("beach", "desert", "volcano", "chinese", "dark_castle")
 
 
 def write_all(root, write, draw):
@@ -69,3 +74,8 @@ def write_all(root, write, draw):
         write(os.path.join(root, "data/art/goals/goal_%d.svg" % v), draw(goal(v)))
         write(os.path.join(root, "data/art/trash/round_%d.svg" % v), draw(trash_round(v)))
     write(os.path.join(root, "data/art/goals/goal_special.svg"), draw(goal_special))
+    for name in THEMED_SETS:
+        monsters = __import__(name + "_set").MONSTERS
+        for v in VALUES:
+            write(os.path.join(root, "data/art/goals", name, "goal_%d.svg" % v), draw(goal(v, monsters)))
+            write(os.path.join(root, "data/art/trash", name, "round_%d.svg" % v), draw(trash_round(v, monsters)))
