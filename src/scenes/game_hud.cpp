@@ -77,12 +77,14 @@ void BuildGoalRow(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
         Image& picture = ui.Picture(root, "smallMonsterObject", "goals/goal_2", {0, 4}, {140, 140});
         indicator.monsterImage = &picture;
         indicator.smallMonsterObject = &picture.object();
-        const Vec2 corner{50, -50};
+        // The count sits on a disc at the picture's corner; three digits draw smaller so they
+        // stay on it rather than spill over the monster.
+        const Vec2 corner{52, -52};
         RoundedPanel& bg =
-            ui.Plate(root, "countBg", corner, {68, 68}, ui.palette().negative, 34, 5, Color::White());
+            ui.Plate(root, "countBg", corner, {76, 76}, ui.palette().negative, 38, 5, Color::White());
         indicator.countBg = &bg.object();
         Text& count =
-            ui.Caption(root, "monsterCountTextObject", "0", 42, corner, {68, 56}, ui.palette().onPlate, 5);
+            ui.Caption(root, "monsterCountTextObject", "0", 44, corner, {62, 56}, ui.palette().onPlate, 5);
         indicator.monsterCountText = &count;
         indicator.monsterCountTextObject = &count.object();
         Image& tick = ui.Picture(root, "tickObject", "ui/icon_check", corner, {78, 78});

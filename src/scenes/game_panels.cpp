@@ -97,11 +97,11 @@ void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board) {
     Object& over = ui.ModalPanel(canvas, "gameOverPanel", texts::kGameOverTitle, {760, 1050}).panel;
     board.gameOverPanel = &over;
     board.GameOverLevelText =
-        &ui.Caption(over, "GameOverLevelText", "Level 1", 70, {0, 250}, {600, 90}, p.onSurface);
-    board.GameOverCoinText = &CoinAmount(ui, over, "GameOverCoinText", "0", {-20, 120});
-    ui.CardText(over, "continueHint", texts::kGameOverHint, 40, {0, 10}, {600, 60});
+        &ui.Caption(over, "GameOverLevelText", "Level 1", 70, {0, 265}, {600, 90}, p.onSurface);
+    board.GameOverCoinText = &CoinAmount(ui, over, "GameOverCoinText", "0", {-20, 150});
+    ui.CardText(over, "continueHint", texts::kGameOverHint, 40, {0, 50}, {600, 60});
     board.gameOverAdButton =
-        &VideoButton(ui, over, "gameOverAdButton", texts::kContinue, {0, -90}, {520, 140}, p.accent,
+        &VideoButton(ui, over, "gameOverAdButton", texts::kContinue, {0, -100}, {520, 140}, p.accent,
                      OnBoard(board, &Board::ShowExtraChanceRewarded));
     ui.PillButton(over, "restartButton", texts::kTryAgain, {0, -280}, {480, 150}, p.negative,
                   OnBoard(board, &Board::RestartGameOverPanel));

@@ -1,5 +1,6 @@
 // The "Game" scene below the board: the four power-up buttons with their price tags; over it
 // the tutorials, the trash toast and the flying coins; and the puff of a cleared tile.
+#include <optional>
 #include <string>
 
 #include "board/board.h"
@@ -50,18 +51,29 @@ void PowerUpButton(const Widgets& ui, Object& row, Board& board, const PowerUpLo
     field = &button;
 }
 
-// A tutorial: a hint bubble that takes no touches, with a ring pulsing around what it points at.
-Object& Tutorial(const Widgets& ui, Object& canvas, std::string name, UiString hint, Vec2 bubbleAt,
-                 Vec2 ringAt, float ringSize) {
+// A tutorial: a hint bubble that takes no touches and, for a power-up, a ring pulsing around
+// its button. The bubble lies over the power-up row, from past the ring to the row's right
+// end: there it covers only buttons that are still locked (each power-up unlocks after the
+// ones to its left) and never the board's cells and numbers.
+Object& Tutorial(const Widgets& ui, Object& canvas, std::string name, UiString hint,
+                 std::optional<float> buttonX) {
+    constexpr float kRowRight = 2 * kPowerUpSpacing - 20;
+    constexpr float kRingSize = 240;
+    constexpr float kBubbleHeight = 210;
     const Palette& p = ui.palette();
     Object& tutorial = CreateUiObject(canvas, std::move(name), {0, 0}, {1080, 1920});
     CanvasGroup& group = AddCanvasGroup(tutorial);
     group.blocksRaycasts = false;
-    Object& bubble = ui.Plate(tutorial, "bubble", bubbleAt, {720, 170}, p.surface, 44, 6, p.plate).object();
-    ui.CardText(bubble, "hint", std::move(hint), 44, {0, 0}, {660, 140});
-    if (ringSize > 0) {
-        Object& ring = ui.Plate(tutorial, "ring", ringAt, {ringSize, ringSize}, Color::Clear(), ringSize / 2,
-                                10, p.accent)
+    const float left = buttonX ? *buttonX + kRingSize / 2 + 6 : -kRowRight;
+    const float width = kRowRight - left;
+    const float fontSize = width >= 700 ? 44.0f : width >= 450 ? 40.0f : 34.0f;
+    Object& bubble = ui.Plate(tutorial, "bubble", {(left + kRowRight) / 2, kPowerUpRowY},
+                              {width, kBubbleHeight}, p.surface, 44, 6, p.plate)
+                         .object();
+    ui.CardText(bubble, "hint", std::move(hint), fontSize, {0, 0}, {width - 40, kBubbleHeight - 30});
+    if (buttonX) {
+        Object& ring = ui.Plate(tutorial, "ring", {*buttonX, kPowerUpRowY + 26}, {kRingSize, kRingSize},
+                                Color::Clear(), kRingSize / 2, 10, p.accent)
                            .object();
         AddCanvasGroup(ring);  // the pulse fades the whole ring, not its clear fill
         Animator& pulse = ring.AddComponent<Animator>();
@@ -144,6 +156,7 @@ void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board) {
     board.DeafultSkipSprite = "ui/icon_skip";
 
     Object& row = CreateUiObject(canvas, "powerUps", {0, kPowerUpRowY}, {1000, 240});
+    auto buttonX = [](int slot) { return (static_cast<float>(slot) - 1.5f) * kPowerUpSpacing; };
     const std::array<PowerUpLook, 4> looks = {
         PowerUpLook{"trashButton", &board.DefaultTrashSprite, board.TrashCoins, &Board::ShowTrashPanel},
         PowerUpLook{"shuffleButton", &board.DefaultShuffleSprite, board.ShuffleCoins, &Board::Shuffle},
@@ -154,17 +167,14 @@ void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board) {
     const std::array<Ref<Object>*, 4> fields = {&board.trashButton, &board.shuffleButton,
                                                 &board.brickBreakButton, &board.skipButton};
     for (size_t i = 0; i < looks.size(); ++i)
-        PowerUpButton(ui, row, board, looks[i], (static_cast<float>(i) - 1.5f) * kPowerUpSpacing, *fields[i]);
+        PowerUpButton(ui, row, board, looks[i], buttonX(static_cast<int>(i)), *fields[i]);
 
-    const float trashX = -1.5f * kPowerUpSpacing;
-    board.MainTutorial =
-        &Tutorial(ui, canvas, "MainTutorial", game_texts::kTutorialMain, {0, -480}, {0, 0}, 0);
-    board.TrashTutorial = &Tutorial(ui, canvas, "TrashTutorial", game_texts::kTutorialTrash, {0, -600},
-                                    {trashX, kPowerUpRowY + 26}, 240);
-    board.ShuffleTutorial = &Tutorial(ui, canvas, "ShuffleTutorial", game_texts::kTutorialShuffle, {0, -600},
-                                      {-0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
-    board.BrickBreakTutorial = &Tutorial(ui, canvas, "BrickBreakTutorial", game_texts::kTutorialBrickBreak,
-                                         {0, -600}, {0.5f * kPowerUpSpacing, kPowerUpRowY + 26}, 240);
+    board.MainTutorial = &Tutorial(ui, canvas, "MainTutorial", game_texts::kTutorialMain, std::nullopt);
+    board.TrashTutorial = &Tutorial(ui, canvas, "TrashTutorial", game_texts::kTutorialTrash, buttonX(0));
+    board.ShuffleTutorial =
+        &Tutorial(ui, canvas, "ShuffleTutorial", game_texts::kTutorialShuffle, buttonX(1));
+    board.BrickBreakTutorial =
+        &Tutorial(ui, canvas, "BrickBreakTutorial", game_texts::kTutorialBrickBreak, buttonX(2));
     BuildToast(ui, canvas, board);
 
     board.coinContainer = &CreateUiObject(canvas, "coinContainer", {0, 0}, {1080, 1920});

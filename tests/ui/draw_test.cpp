@@ -182,5 +182,35 @@ TEST_F(DrawTest, ALabelThatFitsItsTextKeepsAHorizontalRowInPlace) {
     EXPECT_FLOAT_EQ(label.localPosition.x, 55);
 }
 
+TEST_F(DrawTest, ALabelThatShrinksToFitIsDrawnSmallerOnlyWhenItsTextIsTooWide) {
+    Object& canvas = CreateCanvas(engine);
+    Text& text = AddText(CreateUiObject(canvas, "count", {0, 0}, {100, 60}), "", 50);
+    const struct {
+        const char* text;
+        bool shrink;
+        bool wrap;
+        const char* size;  // the recorder measures half the size a character
+    } cases[] = {
+        {"12", true, false, "size 50 "},
+        {"1234", true, false, "size 50 "},
+        {"123456", true, false, "size 33.33"},
+        {"12345678", true, false, "size 25 "},
+        {"123456", false, false, "size 50 "},
+        {"123456", true, true, "size 50 "},  // wrapped text breaks into lines instead
+    };
+    for (const auto& c : cases) {
+        text.text = c.text;
+        text.shrinkToFit = c.shrink;
+        text.wrap = c.wrap;
+        Step();
+        std::string drawn;
+        for (const std::string& line : render.Lines()) {
+            if (line.rfind("text ", 0) == 0)
+                drawn = line;
+        }
+        EXPECT_NE(drawn.find(c.size), std::string::npos) << c.text << ": " << drawn;
+    }
+}
+
 }  // namespace
 }  // namespace qb::test

@@ -5,7 +5,9 @@
 // unless `raycastTarget` is set. With `fitWidthToText` the object's width follows the text
 // (measured by the render device before each drawn frame), so a horizontal layout can place
 // a label next to an icon and follow its changes. `textKey` names the text in its screen's
-// text table (ui_text.h) when it is one a translator may replace; empty otherwise.
+// text table (ui_text.h) when it is one a translator may replace; empty otherwise. With
+// `shrinkToFit` a one-line text wider than its box is drawn smaller so it fits (a count that
+// grows a digit, a longer translation); it is never drawn larger than `fontSize`.
 
 #include <string>
 
@@ -26,6 +28,7 @@ public:
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;
     bool fitWidthToText = false;
+    bool shrinkToFit = false;
 
     // The style the device draws with, at a world scale.
     TextStyle Style(float scale = 1) const;

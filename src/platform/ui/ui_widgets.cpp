@@ -32,6 +32,7 @@ Text& Widgets::Caption(Object& parent, std::string name, UiString text, float fo
     Text& label = AddText(object, std::move(text.text), fontSize, TextAlign::Center, color);
     label.textKey = std::move(text.key);
     label.bold = true;
+    label.shrinkToFit = true;  // a longer number or translation stays inside its box
     if (outline > 0) {
         label.outlineColor = palette_->outline;
         label.outlineWidth = outline;
@@ -99,8 +100,9 @@ ModalParts Widgets::ModalPanel(Object& parent, std::string name, UiString title,
         frame.preserveAspect = false;
         frame.color = palette_->artTint;
         card = &frame.object();
+        // The frame's border and studs take about 100 units a side; the title keeps inside.
         heading = &Caption(panel, "title", std::move(title), longTitle ? 72.0f : 92.0f,
-                           {0, cardSize.y / 2 - 145}, {cardSize.x - 120, 120}, palette_->title, 7);
+                           {0, cardSize.y / 2 - 145}, {cardSize.x - 200, 120}, palette_->title, 7);
     } else {
         card = &Plate(panel, "frame", {0, 0}, cardSize, palette_->surface, 64, 8).object();
         heading = &Caption(*card, "title", std::move(title), longTitle ? 64.0f : 72.0f,

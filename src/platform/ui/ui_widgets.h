@@ -52,6 +52,7 @@ public:
     // A picture, aspect kept.
     Image& Picture(Object& parent, std::string name, std::string sprite, Vec2 position, Vec2 size) const;
     // A bold centred label; with an outline width, outlined in the palette's outline colour.
+    // One line too wide for its box is drawn smaller (Text::shrinkToFit).
     Text& Caption(Object& parent, std::string name, UiString text, float fontSize, Vec2 position, Vec2 box,
                   Color color, float outline = 0) const;
     // A wrapped line of card text in the card's main ink.
