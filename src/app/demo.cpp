@@ -8,6 +8,7 @@
 #include "board/board_probe.h"
 #include "board/rules/move_rules.h"
 #include "progress/coin_manager.h"
+#include "progress/scene_names.h"
 
 namespace qb {
 namespace {
@@ -71,7 +72,7 @@ int RunDemo(const AppOptions& options) {
         std::fprintf(stderr, "quibblox: %s\n", session.error().c_str());
         return 2;
     }
-    session.engine().LoadSceneNow(options.scene.value_or("Game"));
+    session.engine().LoadSceneNow(options.scene.value_or(std::string(scene_names::kGame)));
     session.Frame();
     Board* board = FindBoard(session.engine());
     if (board == nullptr) {

@@ -10,6 +10,7 @@
 #include "platform/storage/data_dir.h"
 #include "platform/storage/data_files.h"
 #include "platform/ui/draw_frame.h"
+#include "progress/scene_names.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_showcase_scene.h"
 
@@ -58,11 +59,12 @@ void SetUpGame(Engine& engine, GameFiles& files, const AppOptions& options, bool
         engine.random().Seed(std::random_device{}());
     }
     RegisterScenes(engine);
-    engine.RegisterScene("UiShowcase", BuildUiShowcaseScene);
+    engine.RegisterScene(std::string(scene_names::kUiShowcase), BuildUiShowcaseScene);
 }
 
 std::string DefaultScene(const Engine& engine) {
-    return engine.HasScene("FirstLoading") ? "FirstLoading" : "Game";
+    const std::string firstLoading(scene_names::kFirstLoading);
+    return engine.HasScene(firstLoading) ? firstLoading : std::string(scene_names::kGame);
 }
 
 LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings)

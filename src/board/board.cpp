@@ -15,6 +15,7 @@
 #include "platform/ui/text.h"
 #include "progress/coin_manager.h"
 #include "progress/level_progress_bar.h"
+#include "progress/scene_names.h"
 
 namespace qb {
 
@@ -173,7 +174,7 @@ void Board::LevelsScene() {
 
 void Board::RestartGameOverPanel() {
     state = State::WAIT;
-    engine().LoadScene("Game");
+    engine().LoadScene(std::string(scene_names::kGame));
 }
 
 // --- tiles leaving ---

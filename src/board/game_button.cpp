@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "platform/core/engine.h"
 #include "progress/levels_manager.h"
+#include "progress/scene_names.h"
 
 namespace qb {
 
@@ -19,15 +20,15 @@ struct MapBound {
 };
 
 constexpr std::array<MapBound, 9> kMaps = {{
-    {60, "LevelMapBeach"},
-    {120, "LevelMapVolcano"},
-    {180, "LevelMapDesert"},
-    {240, "LevelMapChina"},
-    {300, "LevelMapDarkCastle"},
-    {360, "LevelMap360"},
-    {420, "LevelMap420"},
-    {480, "LevelMap480"},
-    {520, "LevelMap520"},
+    {60, scene_names::kLevelMapBeach},
+    {120, scene_names::kLevelMapVolcano},
+    {180, scene_names::kLevelMapDesert},
+    {240, scene_names::kLevelMapChina},
+    {300, scene_names::kLevelMapDarkCastle},
+    {360, scene_names::kLevelMap360},
+    {420, scene_names::kLevelMap420},
+    {480, scene_names::kLevelMap480},
+    {520, scene_names::kLevelMap520},
 }};
 
 }  // namespace
@@ -46,7 +47,7 @@ std::string_view GameButton::MapSceneOfLevel(int level) {
 }
 
 void GameButton::GoHome() {
-    engine().LoadScene("HomeScreen");
+    engine().LoadScene(std::string(scene_names::kHomeScreen));
 }
 
 void GameButton::LevelsScene() {

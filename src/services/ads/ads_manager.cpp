@@ -5,6 +5,7 @@
 #include "platform/services/local/service_settings.h"
 #include "platform/services/services.h"
 #include "progress/coin_manager.h"
+#include "progress/scene_names.h"
 #include "services/ads/placements.h"
 #include "services/ads/reward_receivers.h"
 
@@ -90,7 +91,7 @@ void AdsManager::OnApplicationPause(bool paused) {
 void AdsManager::RewardedVideoAvailabilityChanged(bool available) {
     if (!available)
         return;
-    if (engine().activeScene() != "HomeScreen")
+    if (engine().activeScene() != scene_names::kHomeScreen)
         return;
     // The home screen's controller ("ScriptManager") and its daily-reward panel come with the
     // home screen itself.
