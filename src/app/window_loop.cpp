@@ -65,6 +65,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(GameWorld& world, std::string* why)
     loop->screen_.size = loop->window_->ScreenSize();
     loop->useScreen_ = std::make_unique<ScopedService<Screen>>(engine, &loop->screen_);
     loop->useAudio_ = std::make_unique<ScopedService<AudioDevice>>(engine, loop->audio_.get());
+    loop->useQuit_ = std::make_unique<ScopedService<QuitRequest>>(engine, &loop->quit_);
     SdlAudioDevice* audio = loop->audio_.get();
     loop->window_->SetPauseHandler([&engine, audio](bool paused) {
         engine.SetApplicationPaused(paused);
@@ -81,6 +82,7 @@ WindowLoop::~WindowLoop() {
     useLinks_.reset();
     useAudio_.reset();
     useScreen_.reset();
+    useQuit_.reset();
     device_.reset();
     window_.reset();
 }
@@ -97,7 +99,7 @@ bool WindowLoop::Frame(float fixedStep) {
     const std::uint64_t start = SDL_GetPerformanceCounter();
     Engine& engine = world_.engine();
     window_->PumpEvents(engine.input());
-    if (window_->QuitRequested())
+    if (window_->QuitRequested() || quit_.requested)
         return false;
     counts_.frames += 1;
     if (window_->Paused()) {

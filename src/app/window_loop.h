@@ -23,6 +23,7 @@
 
 #include "platform/services/services.h"
 #include "platform/ui/audio_device.h"
+#include "platform/core/quit_request.h"
 #include "platform/ui/screen.h"
 
 namespace qb {
@@ -69,7 +70,9 @@ private:
     std::unique_ptr<ScopedService<LinkOpener>> useLinks_;
     std::unique_ptr<ScopedService<AudioDevice>> useAudio_;
     std::unique_ptr<ScopedService<Screen>> useScreen_;
+    std::unique_ptr<ScopedService<QuitRequest>> useQuit_;
     Screen screen_;
+    QuitRequest quit_;  // the game's own "quit?" answered yes
     std::uint64_t last_ = 0;
     std::uint64_t lastPicture_ = 0;
     bool drawnOnce_ = false;

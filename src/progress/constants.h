@@ -24,6 +24,9 @@ struct Constants {
     static constexpr std::string_view PREFS_VIBRATE_ON = "vibrate_on";
     static constexpr std::string_view PREFS_MUSIC_ON = "music_on";
 
+    // The chosen language: the file name of its table in data/lang/ ("de.json").
+    static constexpr std::string_view PREFS_LANGUAGE = "language_file";
+
     // Themes.
     static constexpr std::string_view PREFS_FREE_THEME_START = "free_theme_start";
     static constexpr std::string_view PREFS_FREE_THEME_ENABLED = "free_theme_enabled";

@@ -13,8 +13,10 @@
 #include "platform/ui/ui_builders.h"
 #include "scenes/game_scene_parts.h"
 #include "scenes/game_texts.h"
+#include "scenes/home_parts.h"
 
 #include "services/ads/shop_script.h"
+#include "shell/settings_menu.h"
 
 namespace qb::game_scene {
 
@@ -62,14 +64,19 @@ void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board) {
     ui.RoundButton(canvas, "pauseButton", "ui/icon_pause", {-420, 830}, 150, p.accent,
                    OnBoard(board, &Board::PauseMenu));
 
-    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle).panel;
-    ui.PillButton(menu, "resumeButton", texts::kResume, {0, 90}, {480, 160}, p.positive,
+    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle, {760, 1150}).panel;
+    // The output switches, as in the home screen's settings menu.
+    PauseMenu& switches = menu.AddComponent<PauseMenu>();
+    switches.menuPanel = &menu;
+    home_scene::BuildSwitchRow(ui, menu, switches, {texts::kMusic, texts::kSound, texts::kVibration}, 270,
+                               130, 200);
+    ui.PillButton(menu, "resumeButton", texts::kResume, {0, 40}, {480, 160}, p.positive,
                   OnBoard(board, &Board::UnpauseGame));
-    ui.RoundButton(menu, "homeButton", "ui/icon_home", {-130, -170}, 180, p.accent,
+    ui.RoundButton(menu, "homeButton", "ui/icon_home", {-130, -210}, 180, p.accent,
                    OnBoard(board, &Board::Gohome));
-    ui.RoundButton(menu, "mapButton", "ui/icon_map", {130, -170}, 180, p.informative,
+    ui.RoundButton(menu, "mapButton", "ui/icon_map", {130, -210}, 180, p.informative,
                    OnBoard(board, &Board::LevelsScene));
-    ButtonCaptions(ui, menu, "homeCaption", "mapCaption", -300);
+    ButtonCaptions(ui, menu, "homeCaption", "mapCaption", -340);
     board.menuPanel = &menu;
 }
 

@@ -34,11 +34,15 @@
 #include "progress/static_script_instance_manager.h"
 #include "progress/unsaved_progress_notice.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/home_parts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
 
 #include "services/ads/ads_manager.h"
 #include "services/review/game_review_manager.h"
+#include "shell/back_key.h"
+#include "shell/click_sound.h"
+#include "shell/settings_menu.h"
 
 namespace qb {
 
@@ -49,7 +53,9 @@ constexpr std::array<unsigned, 16> kMonsterColors = {
     0xA5DC68, 0x5BBDF2, 0xFFE04A, 0xFF9845, 0xFF8CC8, 0xEF4D5A, 0xAE86F5, 0x22C7B0,
     0x4466EE, 0xD54BC6, 0xC98A4B, 0xE6F2FF, 0x6B3FD4, 0x27A85A, 0xC8234F, 0xF5B120};
 
-void BuildLongLivedHolder(Engine& engine) {
+}  // namespace
+
+void BuildGameManagers(Engine& engine) {
     Object& holder = engine.CreateObject("GameManagers");
     holder.AddComponent<StaticScriptInstanceManager>();
     holder.AddComponent<CoinManager>();
@@ -64,6 +70,8 @@ void BuildLongLivedHolder(Engine& engine) {
     holder.AddComponent<AdsManager>();
     holder.AddComponent<GameReviewManager>();
 }
+
+namespace {
 
 std::string MonsterFile(int32_t index) {
     return index == kBrickStyleIndex ? "brick" : "monster_" + std::to_string(2 << index);
@@ -91,8 +99,8 @@ void BuildStyleHolders(Engine& engine) {
 }  // namespace
 
 void BuildGameScene(Engine& engine) {
-    EnsureEventSystem(engine);
-    BuildLongLivedHolder(engine);
+    PlayClickSound(EnsureEventSystem(engine));
+    BuildGameManagers(engine);
     // The tiles pick their pictures by the monster theme; the first screen that runs writes
     // the default theme, and on a first run that may be this one.
     if (!Prefs().HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
@@ -131,11 +139,31 @@ void BuildGameScene(Engine& engine) {
     GameButton& navigation = engine.CreateObject("GameButton").AddComponent<GameButton>();
     navigation.shopPanel = board.shopPanel;
     navigation.gamePanel = &gamePanel;
+    // Escape goes back one screen: out of the pause menu or the shop, else home.
+    Ref<Board> backTo(&board);
+    navigation.object().AddComponent<BackKey>([backTo] {
+        Board* b = backTo.get();
+        if (b == nullptr)
+            return;
+        if (const Object* menu = b->menuPanel.get(); menu != nullptr && menu->activeSelf()) {
+            b->UnpauseGame();
+        } else if (const Object* shop = b->shopPanel.get(); shop != nullptr && shop->activeSelf()) {
+            b->HideShopDialog();
+        } else {
+            b->Gohome();
+        }
+    });
+    Object& music = home_scene::BuildMusicPlayer(engine, "sounds/music_game", 0.8f);
+    if (PauseMenu* switches = board.menuPanel.get()->GetComponent<PauseMenu>())
+        switches->musicObject = &music;
     engine.CreateObject("TouchInputManager").AddComponent<TouchInputManager>();
+    home_scene::LocalizeKeyedLabels(engine);
 }
 
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kGame), BuildGameScene);
+    engine.RegisterScene(std::string(scene_names::kFirstLoading), BuildFirstLoadingScene);
+    engine.RegisterScene(std::string(scene_names::kHomeScreen), BuildHomeScene);
 }
 
 }  // namespace qb

@@ -12,6 +12,9 @@ inline constexpr UiText kPauseTitle{"game.pause_title", "Paused"};
 inline constexpr UiText kResume{"game.resume", "Resume"};
 inline constexpr UiText kHome{"game.home", "Home"};
 inline constexpr UiText kMap{"game.map", "Map"};
+inline constexpr UiText kMusic{"game.music", "Music"};
+inline constexpr UiText kSound{"game.sound", "Sound"};
+inline constexpr UiText kVibration{"game.vibration", "Vibration"};
 
 inline constexpr UiText kLevelWonTitle{"game.level_won_title", "Well done!"};
 inline constexpr UiText kLevelWonVideo{"game.level_won_video", "+100"};
@@ -55,6 +58,9 @@ inline constexpr UiText kTable[] = {
     kResume,
     kHome,
     kMap,
+    kMusic,
+    kSound,
+    kVibration,
     kLevelWonTitle,
     kLevelWonVideo,
     kNext,

@@ -1,6 +1,6 @@
 #pragma once
 // Scene content: one builder per scene name. RegisterScenes() registers every scene built so
-// far with the engine ("Game" for now).
+// far with the engine.
 //
 // A builder makes the scene's objects in a fixed order, because components step in creation
 // order each frame (docs/board.md lists the order of the "Game" scene and why).
@@ -13,5 +13,13 @@ void RegisterScenes(Engine& engine);
 
 // The classic level scene: HUD, goals, the board, the pause menu and the swipe recogniser.
 void BuildGameScene(Engine& engine);
+
+// The splash, then the hub with its settings, shop, language and quit panels.
+void BuildFirstLoadingScene(Engine& engine);
+void BuildHomeScene(Engine& engine);
+
+// The long-lived holder of the game's single instances (coins, stars, levels, colours, ads,
+// review prompts): every scene that can open a run makes it; a later copy removes itself.
+void BuildGameManagers(Engine& engine);
 
 }  // namespace qb

@@ -96,14 +96,21 @@ TEST_F(GameSceneTest, TheMapButtonOpensTheMapOfTheCurrentLevel) {
     EXPECT_TRUE(opened);
 }
 
-TEST_F(GameSceneTest, HomeWithoutAHomeScreenLogsOneLineAndStays) {
+TEST_F(GameSceneTest, AMapNotBuiltYetLogsOneLineAndStays) {
     StartLevel();
     ASSERT_TRUE(world.Tap("pauseButton"));
     LogCapture log;
-    ASSERT_TRUE(world.Tap("homeButton"));
+    ASSERT_TRUE(world.Tap("mapButton"));
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(world.engine().activeScene(), "Game");
     EXPECT_NE(world.Find("menuPanel"), nullptr);
+}
+
+TEST_F(GameSceneTest, HomeOpensTheHomeScreen) {
+    StartLevel();
+    ASSERT_TRUE(world.Tap("pauseButton"));
+    ASSERT_TRUE(world.Tap("homeButton"));
+    EXPECT_EQ(world.engine().activeScene(), "HomeScreen");
 }
 
 TEST_F(GameSceneTest, AMissingDefinitionIsLoggedAndNeverCompletes) {

@@ -4,7 +4,9 @@
 //
 //     {
 //       "rewardedVideoAppKey": "1a2b3c4d",
-//       "storePageUrl": "https://store.example.invalid/quibblox"
+//       "storePageUrl": "https://store.example.invalid/quibblox",
+//       "privacyPageUrl": "https://example.invalid/privacy",
+//       "feedbackMailAddress": "feedback@example.invalid"
 //     }
 //
 // Contract:
@@ -30,11 +32,16 @@ struct ServiceSettings {
     std::string rewardedVideoAppKey;
     // The game's page in the app store (rating prompt, "rate us" links).
     std::string storePageUrl;
+    // The maker's privacy page and the address the feedback mail goes to (the home screen).
+    std::string privacyPageUrl;
+    std::string feedbackMailAddress;
 
     template <class Visitor>
     void VisitFields(Visitor& visit) {
         visit("rewardedVideoAppKey", rewardedVideoAppKey);
         visit("storePageUrl", storePageUrl);
+        visit("privacyPageUrl", privacyPageUrl);
+        visit("feedbackMailAddress", feedbackMailAddress);
     }
 };
 

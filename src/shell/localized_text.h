@@ -1,0 +1,27 @@
+#pragma once
+// LocalizedText: fills the label on its object with the language table's text for `key`.
+//
+// When it starts, and again whenever the registered LocalizationManager loads a table (the
+// manager calls Refresh on every label, hidden ones included), so labels follow a change of
+// language at once. Until a table has been loaded the label keeps the text the scene gave it
+// (a scene opened before its language, as in tests and `--scene` runs, still reads well).
+
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace qb {
+
+class LocalizedText : public Component {
+public:
+    explicit LocalizedText(std::string textKey = {}) : key(std::move(textKey)) {}
+
+    std::string key;
+
+    void Refresh();
+
+protected:
+    void Start() override;
+};
+
+}  // namespace qb

@@ -1,0 +1,39 @@
+#include "shell_fixture.h"
+
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "scenes/scenes.h"
+
+namespace qb::test {
+
+ShellTest::ShellTest() : resources({}, QB_SOURCE_DATA_DIR) {
+    world.engine().Provide<TextResources>(&resources);
+    world.engine().Provide<ServiceSettings>(&settings);
+    RegisterScenes(world.engine());
+}
+
+Lines ShellTest::NewLog() {
+    Lines lines;
+    for (const LogLine& line : world.log().TakeNew())
+        lines.push_back(line.text);
+    return lines;
+}
+
+std::string ShellTest::TextOf(const std::string& name) {
+    const Object* object = world.engine().FindIncludingInactive(name);
+    const Text* text = object != nullptr ? object->GetComponent<Text>() : nullptr;
+    return text != nullptr ? text->text : "<no label " + name + ">";
+}
+
+bool ShellTest::Shown(const std::string& name) {
+    const Object* object = world.engine().FindIncludingInactive(name);
+    return object != nullptr && object->activeInHierarchy();
+}
+
+std::string ShellTest::SpriteOf(const std::string& name) {
+    const Object* object = world.engine().FindIncludingInactive(name);
+    const Image* image = object != nullptr ? object->GetComponent<Image>() : nullptr;
+    return image != nullptr ? image->sprite : "<no image " + name + ">";
+}
+
+}  // namespace qb::test
