@@ -21,9 +21,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/quit_request.h"
 #include "platform/services/services.h"
 #include "platform/ui/audio_device.h"
-#include "platform/core/quit_request.h"
 #include "platform/ui/screen.h"
 
 namespace qb {
