@@ -1,5 +1,8 @@
 #include "scenes/scene_look.h"
 
+#include "progress/constants.h"
+#include "progress/prefs.h"
+
 namespace qb {
 
 WidgetArt GameWidgetArt() {
@@ -7,7 +10,7 @@ WidgetArt GameWidgetArt() {
 }
 
 Widgets SceneWidgets() {
-    return Widgets(PaletteFor(false), GameWidgetArt());
+    return Widgets(PaletteFor(SwitchOn(Constants::PREFS_DARK_MODE)), GameWidgetArt());
 }
 
 }  // namespace qb

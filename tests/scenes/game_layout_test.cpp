@@ -1,14 +1,19 @@
 // The "Game" scene's layout keeps its pieces apart where a player would see them collide: the
 // tutorial bubbles stay off the board's cells and off the buttons already unlocked, the lines
-// of the game-over card keep a gap, and card titles keep clear of the card's border.
+// of the game-over card keep a gap, and card titles keep clear of the card's border. And the
+// dark-mode switch builds the scene in the dark palette.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/headless/headless_world.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rounded_panel.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_palette.h"
 #include "progress/scene_names.h"
 #include "scenes/scenes.h"
 
@@ -99,6 +104,36 @@ TEST_F(GameLayoutTest, GoalCountsShrinkToStayOnTheirDisc) {
     EXPECT_TRUE(count.GetComponent<Text>()->shrinkToFit);
     EXPECT_GE(box.left, disc.left);
     EXPECT_LE(box.right, disc.right);
+}
+
+TEST(GameDarkModeTest, TheDarkModeSwitchPicksThePaletteTheSceneIsBuiltIn) {
+    const struct {
+        std::optional<int> darkMode;
+        const Palette* palette;
+    } cases[] = {
+        {std::nullopt, &kLightPalette},
+        {0, &kLightPalette},
+        {1, &kDarkPalette},
+        {2, &kLightPalette},  // a switch is on only at exactly 1
+    };
+    for (const auto& c : cases) {
+        HeadlessWorld world;
+        if (c.darkMode)
+            world.prefs().SetInt("dark_mode", *c.darkMode);
+        RegisterScenes(world.engine());
+        ASSERT_TRUE(world.LoadScene(std::string(scene_names::kGame)));
+        const Palette& p = *c.palette;
+        Object* goals = world.engine().FindIncludingInactive("goalsPanel");
+        EXPECT_EQ(goals->GetComponent<RoundedPanel>()->color, p.surface.WithAlpha(0.94f));
+        EXPECT_EQ(world.engine().FindIncludingInactive("homeCaption")->GetComponent<Text>()->color,
+                  p.onSurface);
+        EXPECT_EQ(world.engine()
+                      .FindIncludingInactive("menuPanel")
+                      ->FindChild("frame")
+                      ->GetComponent<Image>()
+                      ->color,
+                  p.artTint);
+    }
 }
 
 }  // namespace
