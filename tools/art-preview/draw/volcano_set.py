@@ -328,6 +328,9 @@ def v16384(s):  # a giant tortoise carrying a smoking volcano on its shell
 def v32768(s):  # a fire dragon: bat wings, swept horns and a puff of flame
     p = Pal(COLORS[32768], belly="#FFD6E2")
     memb = s.linear([(0, "#FF8A5A"), (1, "#A01A3A")], 0, 0, 0, 1)
+    # squat wings spread out to the sides, so the tall horns make the outline (the phoenix's wings rise)
+    wings = s.group("translate(0 170) scale(1 0.55) translate(0 -170)")
+    wings.__enter__()
     for side in (-1, 1):
         sx = lambda x: 128 + side * x
         d = ("M%s 118 C%s 80 %s 40 %s 14 C%s 44 %s 60 %s 74 C%s 80 %s 96 %s 104 C%s 110 %s 124 %s 134 "
@@ -337,11 +340,12 @@ def v32768(s):  # a fire dragon: bat wings, swept horns and a puff of flame
         s.path(d, fill=memb, stroke=p.ink, sw=LINE)
         s.path("M%s 118 L%s 20 M%s 122 L%s 104 M%s 136 L%s 134" % (
             f(sx(66)), f(sx(122)), f(sx(70)), f(sx(120)), f(sx(74)), f(sx(112))), stroke=p.ink, sw=3.5)
+    wings.__exit__()
     horn = s.linear([(0, "#3A2E40"), (1, "#8A7A90")], 0, 0, 0, 1)
-    for side in (-1, 1):  # horns swept back
-        s.path("M%s 76 C%s 56 %s 36 %s 30 C%s 46 %s 64 %s 84Z" % (
-            f(128 + side * 24), f(128 + side * 30), f(128 + side * 48), f(128 + side * 70), f(128 + side * 60),
-            f(128 + side * 54), f(128 + side * 50)), fill=horn, stroke=ROCK_INK, sw=LINE_IN)
+    for side in (-1, 1):  # tall horns swept back
+        s.path("M%s 78 C%s 50 %s 22 %s 6 C%s 36 %s 64 %s 86Z" % (
+            f(128 + side * 22), f(128 + side * 26), f(128 + side * 44), f(128 + side * 74), f(128 + side * 66),
+            f(128 + side * 58), f(128 + side * 52)), fill=horn, stroke=ROCK_INK, sw=LINE_IN)
     base(s, p, round_body(cy=150, rx=80, ry=78))
     for k in range(4):  # a row of belly-side scales down the brow
         s.path("M%s 62 l6 -10 l6 10Z" % f(110 + k * 12), fill=LAVA, stroke=ink_of(LAVA_DARK), sw=2.5)
