@@ -37,7 +37,7 @@ def level_current(s):
 def level_locked(s):
     disc(s, "#C8CCDA", "#7A8098", "#D8DCE8", "#6A6E86", "#3A3C52")
     # a small padlock badge at the lower right, clear of the number in the middle
-    with s.group("translate(182 186)"):
+    with s.group("translate(192 194) scale(0.82)"):
         s.circle(0, 0, 40, fill="#4A4E6A", stroke="#2A2C40", sw=6)
         s.path("M-14 -6 L-14 -16 C-14 -34 14 -34 14 -16 L14 -6", stroke="#FFE08A", sw=7)
         s.path(rrect_d(-20, -8, 40, 30, 7), fill="#FFC83A", stroke="#7A3F0A", sw=4)
