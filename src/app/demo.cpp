@@ -1,12 +1,11 @@
 #include "app/demo.h"
 
 #include <cstdio>
-#include <sstream>
 
+#include "app/bot_player.h"
 #include "app/game_session.h"
 #include "board/board.h"
 #include "board/board_probe.h"
-#include "board/rules/move_rules.h"
 #include "progress/coin_manager.h"
 #include "progress/scene_names.h"
 
@@ -14,55 +13,6 @@ namespace qb {
 namespace {
 
 constexpr int kDemoMoves = 60;
-
-// Reads the board's text picture (top row first; "N" empty, "0" brick) back into cells.
-Cells CellsOfPicture(const std::string& picture) {
-    Cells cells;
-    std::istringstream rows(picture);
-    std::string row;
-    for (int y = kCol - 1; y >= 0 && std::getline(rows, row); --y) {
-        std::istringstream tokens(row);
-        std::string token;
-        for (int x = 0; x < kRow && tokens >> token; ++x) {
-            cells.SetValue({x, y}, token == "N" ? kEmpty : std::atoi(token.c_str()));
-        }
-    }
-    return cells;
-}
-
-// The greedy bot: the move that merges most, preferring down and left to keep big monsters in
-// a corner; none when nothing moves.
-std::optional<Direction> ChooseMove(const Cells& cells) {
-    std::optional<Direction> best;
-    int bestScore = -1;
-    for (Direction dir : {Direction::DOWN, Direction::LEFT, Direction::RIGHT, Direction::UP}) {
-        const MoveResult result = PlanMove(cells, dir);
-        if (!result.Moved())
-            continue;
-        int score = result.mergeCount * 10;
-        if (dir == Direction::DOWN || dir == Direction::LEFT)
-            score += 1;
-        if (score > bestScore) {
-            bestScore = score;
-            best = dir;
-        }
-    }
-    return best;
-}
-
-Key KeyOf(Direction dir) {
-    switch (dir) {
-        case Direction::RIGHT:
-            return Key::Right;
-        case Direction::DOWN:
-            return Key::Down;
-        case Direction::LEFT:
-            return Key::Left;
-        case Direction::UP:
-            return Key::Up;
-    }
-    return Key::Down;
-}
 
 }  // namespace
 
@@ -87,7 +37,7 @@ int RunDemo(const AppOptions& options) {
             session.Frame();
         if (StateName(*board) != "WAIT")
             break;  // a panel: the level ended
-        const std::optional<Direction> move = ChooseMove(CellsOfPicture(BoardPicture(*board)));
+        const std::optional<Direction> move = ChooseBotMove(*board);
         if (!move)
             break;
         session.world().ReleaseKeys({KeyOf(*move)});

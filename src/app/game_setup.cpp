@@ -79,6 +79,7 @@ std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, boo
     deviceOptions.resolver = files.Resolver();
     deviceOptions.rasterCacheDir = DefaultRasterCacheDir();
     deviceOptions.announceFirstFrame = announceFirstFrame;
+    deviceOptions.textCacheBytes = kTextCacheBytes;
     return SdlRenderDevice::Offscreen(1080, 1920, std::move(deviceOptions), why);
 }
 

@@ -66,6 +66,12 @@ private:
     ScopedService<Review> useReview_;
 };
 
+// The memory the renderers of the game keep for rendered texts. What one screen shows takes
+// well under 3 MB; counting numbers (coins, timers, scores) make a new text at every value, so
+// a larger budget only keeps numbers nobody sees again, and a long session's memory would
+// climb by the difference.
+inline constexpr size_t kTextCacheBytes = size_t{4} << 20;
+
 // The 1080 x 1920 offscreen renderer of headless runs and screenshots; null and why on failure.
 std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, bool announceFirstFrame,
                                                      std::string* why);

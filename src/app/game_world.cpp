@@ -3,6 +3,7 @@
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/services/null_services.h"
 #include "platform/storage/sqlite_preference_store.h"
+#include "platform/ui/draw_frame.h"
 
 namespace qb {
 namespace {
@@ -50,6 +51,11 @@ PreferenceStore& GameWorld::prefs() {
 
 void GameWorld::Step(float seconds) {
     engine_->Step(seconds);
+}
+
+void GameWorld::DrawOffscreen() {
+    if (offscreen_)
+        DrawFrame(*engine_, *offscreen_);
 }
 
 std::string GameWorld::Screenshot(const std::string& path) {

@@ -53,6 +53,10 @@ public:
 
     // One frame of `seconds`; the services' messages are delivered at its start.
     void Step(float seconds);
+    // The offscreen renderer, when the world draws offscreen.
+    const SdlRenderDevice* offscreen() const { return offscreen_.get(); }
+    // The current frame drawn offscreen (when the world draws offscreen).
+    void DrawOffscreen();
     // The current frame drawn offscreen and saved as PNG; empty, or the error.
     std::string Screenshot(const std::string& path);
     // Ends the game now, before the devices it used go.
