@@ -141,7 +141,7 @@ def p_mini_volcano(s, x, y, rng):
         f(x - 22), f(y - 88), f(x - 26), f(y - 40), f(x - 4), f(y - 10), f(x + 2), f(y + 20), f(x + 14), f(y - 20),
         f(x + 20), f(y - 50), f(x + 22), f(y - 88)), fill="#FF9A2E", stroke="#8A2A1A", sw=4)
     s.ellipse(x, y - 90, 32, 8, fill="#FFE066", stroke="#8A2A1A", sw=4)
-    p_smoke(s, x + 10, y - 140, rng)
+    puffs(s, x + 10, y - 140)
 
 
 def p_crystal(s, x, y, rng, light="#9FF6FF", dark="#45C9E6", ink="#1E4F7A"):
@@ -157,7 +157,13 @@ def p_crystal(s, x, y, rng, light="#9FF6FF", dark="#45C9E6", ink="#1E4F7A"):
 
 
 def p_smoke(s, x, y, rng):
-    for dx, dy, r in ((0, 0, 40), (30, -40, 34), (-6, -84, 44)):
+    """A steam vent: a glowing crack in the ground with puffs rising from it."""
+    s.ellipse(x, y + 38, 40, 12, fill="#2A1A28", stroke="#FF9A2E", sw=4)
+    puffs(s, x, y)
+
+
+def puffs(s, x, y):
+    for dx, dy, r in ((0, 10, 30), (24, -34, 34), (-6, -84, 42)):
         s.circle(x + dx, y + dy, r, fill="#B8A8C0", fill_opacity=0.7)
 
 
