@@ -3,25 +3,13 @@
 
 #include <array>
 
+#include "board_picture.h"
+
 #include "greedy_bot.h"
 #include "level_simulation.h"
 
 namespace qb {
 namespace {
-
-constexpr int32_t B = kBrick;
-constexpr int32_t E = kEmpty;
-
-// A board from its picture, top row first, as the board's text picture shows it.
-Cells Board(const std::array<std::array<int32_t, kRow>, kCol>& rowsTopFirst) {
-    Cells cells;
-    for (int32_t y = 0; y < kCol; ++y) {
-        for (int32_t x = 0; x < kRow; ++x) {
-            cells.SetValue({x, y}, rowsTopFirst[static_cast<size_t>(kCol - 1 - y)][static_cast<size_t>(x)]);
-        }
-    }
-    return cells;
-}
 
 LevelDefinition Definition(int32_t level, std::vector<int32_t> spawns, int32_t goalCount, int32_t goalType) {
     LevelDefinition definition;

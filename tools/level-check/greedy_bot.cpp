@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdlib>
 
+#include "board_measures.h"
+
 namespace qb {
 
 namespace {
@@ -22,20 +24,6 @@ constexpr std::array<double, kDirectionCount> kPreferenceBonus = {3.0, 2.0, 1.0,
 
 bool IsMonster(int32_t value) {
     return value > 0;
-}
-
-int32_t Log2(int32_t value) {
-    return std::bit_width(static_cast<uint32_t>(value)) - 1;
-}
-
-int32_t LargestOpenGoal(const LevelGoals& goals) {
-    int32_t largest = 0;
-    for (int32_t slot = 0; slot < kGoalSlotCount; ++slot) {
-        if (goals.monsterCount[static_cast<size_t>(slot)] > 0) {
-            largest = std::max(largest, goals.monsterTypes[static_cast<size_t>(slot)]);
-        }
-    }
-    return largest;
 }
 
 }  // namespace
@@ -86,13 +74,7 @@ std::optional<Direction> ChooseGreedyMove(const Cells& cells, const LevelGoals& 
             continue;
         }
         LevelGoals after = goals;
-        int32_t goalMerges = 0;
-        for (const MoveStep& step : move.Steps()) {
-            if (step.combine && CountGoalMerge(after, step.value).has_value()) {
-                move.after.SetValue(step.to, kEmpty);
-                ++goalMerges;
-            }
-        }
+        const int32_t goalMerges = TakeGoalMerges(move, after);
         const double score = ScoreBoardForBot(move.after, after, goalMerges) + kPreferenceBonus[k];
         if (!best || score > bestScore) {
             best = dir;

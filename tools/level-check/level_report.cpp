@@ -7,19 +7,31 @@ namespace qb {
 namespace {
 
 std::string Format(const char* format, double a, double b = 0, double c = 0) {
-    char buffer[128];
+    char buffer[160];
     std::snprintf(buffer, sizeof buffer, format, a, b, c);
     return buffer;
 }
 
 }  // namespace
 
-double EstimatedPlayerSeconds(const LevelDefinition& definition, int32_t moves) {
+double EstimatedPlayerSeconds(const LevelDefinition& definition, int32_t moves, double movesPerSecond) {
     int32_t goalMonsters = 0;
     for (const int32_t count : definition.monsterCount) {
         goalMonsters += count > 0 ? count : 0;
     }
-    return moves * kSecondsPerMove + goalMonsters * kGoalFlightSeconds;
+    return moves / movesPerSecond + goalMonsters * kGoalFlightSeconds;
+}
+
+double ThreeStarShare(const LevelDefinition& definition, const LevelStats& stats, double movesPerSecond) {
+    if (stats.movesToWin.empty()) {
+        return 0.0;
+    }
+    const double window = definition.timeCap / 3.0;
+    size_t inside = 0;
+    for (const int32_t moves : stats.movesToWin) {
+        inside += EstimatedPlayerSeconds(definition, moves, movesPerSecond) < window ? 1 : 0;
+    }
+    return static_cast<double>(inside) / static_cast<double>(stats.movesToWin.size());
 }
 
 std::string FormatLevelStats(std::string_view fileName, const LevelDefinition& definition,
@@ -44,13 +56,25 @@ std::string FormatLevelStats(std::string_view fileName, const LevelDefinition& d
     return line;
 }
 
+std::string FormatStrongStats(const LevelDefinition& definition, const LevelStats& stats) {
+    std::string line = Format("strong player wins %.1f%%", stats.WinRate() * 100.0);
+    if (stats.medianMovesToWin) {
+        line += ", median " + std::to_string(*stats.medianMovesToWin) + " moves";
+        line += Format(", 3 stars in %.0f%% of wins", ThreeStarShare(definition, stats) * 100.0);
+    } else {
+        line += ", never won";
+    }
+    return line;
+}
+
 std::optional<std::string> WinRateFault(std::string_view fileName, const LevelStats& stats,
-                                        double minimumWinRate) {
+                                        double minimumWinRate, std::string_view who) {
     if (stats.games == 0 || stats.WinRate() >= minimumWinRate) {
         return std::nullopt;
     }
-    return std::string(fileName) + Format(": the bot wins %.1f%% of %.0f games, below the minimum %.1f%%",
-                                          stats.WinRate() * 100.0, stats.games, minimumWinRate * 100.0);
+    return std::string(fileName) + ": " + std::string(who) +
+           Format(" wins %.1f%% of %.0f games, below the minimum %.1f%%", stats.WinRate() * 100.0,
+                  stats.games, minimumWinRate * 100.0);
 }
 
 }  // namespace qb

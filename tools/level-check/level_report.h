@@ -1,16 +1,25 @@
 #pragma once
-// The checker's lines about a level that passed validation.
+// The checker's lines about a level that passed validation, and the figures behind them.
 //
-//   FormatLevelStats("data/levels/level3.json", definition, stats)
+//   FormatLevelStats("data/levels/level3.json", definition, greedy)
 //     -> "data/levels/level3.json: level 3: bot wins 96.5% of 1000 games, median 41 moves,
 //         difficulty 44.9, 3-star pace 28 s of 40 s"   (one line)
+//   FormatStrongStats(definition, strong)
+//     -> "strong player wins 99.5%, median 38 moves, 3 stars in 62% of wins"
 //
-// "difficulty" is the bot's moves per win (lost games included); "3-star pace" compares a
-// decent player's time for the bot's median game (kSecondsPerMove a move plus the goal
-// flights, during which the board takes no input) with the three-star window, the first third
-// of timeCap. A level without a bot win says so instead of giving medians.
+// "difficulty" is the greedy bot's moves per win (lost games included). The pace figures assume
+// a good human player: kHumanMovesPerSecond moves a second plus the goal flights, during which
+// the board takes no input. "3-star pace" compares that player's time for the bot's median game
+// with the three-star window, the first third of timeCap; "3 stars in S% of wins" is the share
+// of the strong player's won games that such a player would finish inside the window.
 //
-// WinRateFault gives the fault line for a level below the required win rate, or none.
+// Why 1.5 moves a second: a swipe and its slide take about a quarter of a second, and a player
+// who knows the game reads the board in under half a second on most moves, stopping to think
+// only when it is nearly full. Two moves a second is brisk, a pace few keep over a hundred
+// moves; one a second is a careful beginner. Three stars should ask for a good pace, not a
+// frantic one.
+//
+// WinRateFault gives the fault line for a level below a required win rate, or none.
 
 #include <optional>
 #include <string>
@@ -21,16 +30,24 @@
 
 namespace qb {
 
-inline constexpr double kSecondsPerMove = 0.5;
+inline constexpr double kHumanMovesPerSecond = 1.5;
 inline constexpr double kGoalFlightSeconds = 0.65;  // punch 0.3 s + flight 0.35 s
 
 std::string FormatLevelStats(std::string_view fileName, const LevelDefinition& definition,
                              const LevelStats& stats);
+std::string FormatStrongStats(const LevelDefinition& definition, const LevelStats& stats);
 
-// Seconds a decent player needs for a game of `moves` moves on this level.
-double EstimatedPlayerSeconds(const LevelDefinition& definition, int32_t moves);
+// Seconds a good player needs for a game of `moves` moves on this level at `movesPerSecond`.
+double EstimatedPlayerSeconds(const LevelDefinition& definition, int32_t moves,
+                              double movesPerSecond = kHumanMovesPerSecond);
 
+// The share of won games (0 to 1) finished inside the three-star window at that pace; 0
+// without a win.
+double ThreeStarShare(const LevelDefinition& definition, const LevelStats& stats,
+                      double movesPerSecond = kHumanMovesPerSecond);
+
+// `who` names the player in the line ("the bot", "the strong player").
 std::optional<std::string> WinRateFault(std::string_view fileName, const LevelStats& stats,
-                                        double minimumWinRate);
+                                        double minimumWinRate, std::string_view who = "the bot");
 
 }  // namespace qb

@@ -1,10 +1,13 @@
 #include "level_simulation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "board/level_format/level_rules.h"
+#include "board_measures.h"
 #include "greedy_bot.h"
+#include "strong_player.h"
 
 namespace qb {
 
@@ -98,34 +101,23 @@ void LevelGame::SpawnRandom() {
     const auto& spawns = definition_.initialMonsters;
     // Cell first, then value: the board picks the cell and then the tile draws its value; the
     // order of draws only matters for reproducing a game, not for the odds.
-    std::array<int32_t, kCellCount> empty;
-    int32_t emptyCount = 0;
-    for (int32_t i = 0; i < kCellCount; ++i) {
-        if (cells_.value[static_cast<size_t>(i)] == kEmpty) {
-            empty[static_cast<size_t>(emptyCount++)] = i;
-        }
-    }
-    if (emptyCount == 0) {
+    const EmptyCells empty(cells_);
+    if (empty.count == 0) {
         if (IsGameOver(cells_)) {
             status_ = GameStatus::Lost;
         }
         return;
     }
-    const int32_t cell = empty[static_cast<size_t>(random_.Below(emptyCount))];
+    const int32_t cell = empty.index[static_cast<size_t>(random_.Below(empty.count))];
     const int32_t value = spawns[static_cast<size_t>(random_.Below(static_cast<int32_t>(spawns.size())))];
     cells_.value[static_cast<size_t>(cell)] = value;
 }
 
 void LevelGame::PlaceAtRandomEmptyCell(int32_t value) {
-    std::array<int32_t, kCellCount> empty;
-    int32_t emptyCount = 0;
-    for (int32_t i = 0; i < kCellCount; ++i) {
-        if (cells_.value[static_cast<size_t>(i)] == kEmpty) {
-            empty[static_cast<size_t>(emptyCount++)] = i;
-        }
-    }
-    if (emptyCount > 0) {
-        cells_.value[static_cast<size_t>(empty[static_cast<size_t>(random_.Below(emptyCount))])] = value;
+    const EmptyCells empty(cells_);
+    if (empty.count > 0) {
+        cells_.value[static_cast<size_t>(empty.index[static_cast<size_t>(random_.Below(empty.count))])] =
+            value;
     }
 }
 
@@ -146,25 +138,61 @@ std::optional<double> LevelStats::MovesPerWin() const {
     return static_cast<double>(movesPlayed) / wins;
 }
 
-LevelStats PlayLevel(const LevelDefinition& definition, int32_t games, uint64_t seed) {
-    FastRandom random(seed * 1000003ull + static_cast<uint64_t>(static_cast<uint32_t>(definition.level)));
-    LevelStats stats;
-    std::vector<int32_t> movesToWin;
-    movesToWin.reserve(static_cast<size_t>(std::max(games, 0)));
-    for (int32_t g = 0; g < games; ++g) {
-        LevelGame game(definition, random);
-        while (game.Status() == GameStatus::Playing && game.MovesPlayed() < kMaxMovesPerGame) {
-            const std::optional<Direction> dir = ChooseGreedyMove(game.Board(), game.Goals());
-            if (!dir || !game.Play(*dir)) {
-                break;  // cannot happen while Playing: the status says some move changes the board
-            }
+void LevelStats::Add(const LevelStats& slice) {
+    games += slice.games;
+    wins += slice.wins;
+    stuckGames += slice.stuckGames;
+    unfinishedGames += slice.unfinishedGames;
+    movesPlayed += slice.movesPlayed;
+    std::vector<int32_t> merged;
+    merged.reserve(movesToWin.size() + slice.movesToWin.size());
+    std::merge(movesToWin.begin(), movesToWin.end(), slice.movesToWin.begin(), slice.movesToWin.end(),
+               std::back_inserter(merged));
+    movesToWin = std::move(merged);
+    medianMovesToWin.reset();
+    if (!movesToWin.empty()) {
+        medianMovesToWin = movesToWin[movesToWin.size() / 2];
+    }
+}
+
+namespace {
+
+uint64_t GameSeed(uint64_t seed, int32_t level, int32_t game) {
+    return (seed * 1000003ull + static_cast<uint64_t>(static_cast<uint32_t>(level))) * 0x9E3779B97F4A7C15ull +
+           static_cast<uint64_t>(game);
+}
+
+GameStatus PlayOneGame(const LevelDefinition& definition, FastRandom& random, PlayerKind player,
+                       StrongPlayer& strong, int32_t& moves) {
+    LevelGame game(definition, random);
+    while (game.Status() == GameStatus::Playing && game.MovesPlayed() < kMaxMovesPerGame) {
+        const std::optional<Direction> dir = player == PlayerKind::Strong
+                                                 ? strong.Choose(game.Board(), game.Goals())
+                                                 : ChooseGreedyMove(game.Board(), game.Goals());
+        if (!dir || !game.Play(*dir)) {
+            break;  // cannot happen while Playing: the status says some move changes the board
         }
+    }
+    moves = game.MovesPlayed();
+    return game.Status();
+}
+
+}  // namespace
+
+LevelStats PlayGames(const LevelDefinition& definition, int32_t first, int32_t count, uint64_t seed,
+                     PlayerKind player) {
+    StrongPlayer strong(definition.initialMonsters);
+    LevelStats stats;
+    for (int32_t g = first; g < first + count; ++g) {
+        FastRandom random(GameSeed(seed, definition.level, g));
+        int32_t moves = 0;
+        const GameStatus status = PlayOneGame(definition, random, player, strong, moves);
         ++stats.games;
-        stats.movesPlayed += game.MovesPlayed();
-        switch (game.Status()) {
+        stats.movesPlayed += moves;
+        switch (status) {
             case GameStatus::Won:
                 ++stats.wins;
-                movesToWin.push_back(game.MovesPlayed());
+                stats.movesToWin.push_back(moves);
                 break;
             case GameStatus::Stuck:
                 ++stats.stuckGames;
@@ -176,13 +204,15 @@ LevelStats PlayLevel(const LevelDefinition& definition, int32_t games, uint64_t 
                 break;
         }
     }
-    if (!movesToWin.empty()) {
-        const size_t middle = movesToWin.size() / 2;
-        std::nth_element(movesToWin.begin(), movesToWin.begin() + static_cast<std::ptrdiff_t>(middle),
-                         movesToWin.end());
-        stats.medianMovesToWin = movesToWin[middle];
+    std::sort(stats.movesToWin.begin(), stats.movesToWin.end());
+    if (!stats.movesToWin.empty()) {
+        stats.medianMovesToWin = stats.movesToWin[stats.movesToWin.size() / 2];
     }
     return stats;
+}
+
+LevelStats PlayLevel(const LevelDefinition& definition, int32_t games, uint64_t seed, PlayerKind player) {
+    return PlayGames(definition, 0, std::max(games, 0), seed, player);
 }
 
 }  // namespace qb

@@ -21,12 +21,15 @@
 //   while (game.Status() == GameStatus::Playing) game.Play(ChooseGreedyMove(game.Board(),
 //   game.Goals()).value());
 //
-// PlayLevel plays `games` games with the greedy bot (greedy_bot.h). Its random source is seeded
-// from `seed` and the level number, so a level's figures do not depend on which other files
-// are checked with it. Deterministic for the same definition, games and seed.
+// PlayLevel plays `games` games with one of the players: the greedy bot (greedy_bot.h) or the
+// strong player (strong_player.h). Game g draws from its own random source, seeded from `seed`,
+// the level number and g, so a level's figures depend neither on which other files are checked
+// with it nor on how the games are shared among threads (PlayGames plays a slice of them).
+// Deterministic for the same definition, games, seed and player.
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "board/level_format/level_definition.h"
 #include "board/rules/goal_rules.h"
@@ -70,6 +73,8 @@ private:
 // Any direction in which a move changes the board.
 bool AnyMoveChangesBoard(const Cells& cells);
 
+enum class PlayerKind { Greedy, Strong };
+
 struct LevelStats {
     int32_t games = 0;
     int32_t wins = 0;
@@ -77,15 +82,22 @@ struct LevelStats {
     int32_t unfinishedGames = 0;  // still going after kMaxMovesPerGame
     int64_t movesPlayed = 0;      // over all games, won or not
     std::optional<int32_t> medianMovesToWin;
+    std::vector<int32_t> movesToWin;  // every won game's moves, in increasing order
 
     double WinRate() const { return games > 0 ? static_cast<double>(wins) / games : 0.0; }
     // Moves the bot spends per win, lost games included: a rough difficulty figure that grows
     // with both the length of a level and how often it is lost. None without a win.
     std::optional<double> MovesPerWin() const;
+    // Adds another slice of the same level's games.
+    void Add(const LevelStats& slice);
 };
 
 inline constexpr int32_t kMaxMovesPerGame = 5000;
 
-LevelStats PlayLevel(const LevelDefinition& definition, int32_t games, uint64_t seed);
+LevelStats PlayLevel(const LevelDefinition& definition, int32_t games, uint64_t seed,
+                     PlayerKind player = PlayerKind::Greedy);
+// Games first ... first + count - 1 of PlayLevel's games.
+LevelStats PlayGames(const LevelDefinition& definition, int32_t first, int32_t count, uint64_t seed,
+                     PlayerKind player);
 
 }  // namespace qb

@@ -1,0 +1,20 @@
+#pragma once
+// Many levels' games played on every core.
+//
+//   std::vector<LevelStats> stats = PlayLevels(definitions, 200, 1, PlayerKind::Strong, 0);
+//
+// The games of each level are cut into slices that the threads take in turn; because every game
+// has its own random source (level_simulation.h), the figures are the same for any number of
+// threads. `threads` 0 uses every core. The result has one entry per definition, in order.
+
+#include <cstdint>
+#include <vector>
+
+#include "level_simulation.h"
+
+namespace qb {
+
+std::vector<LevelStats> PlayLevels(const std::vector<LevelDefinition>& definitions, int32_t games,
+                                   uint64_t seed, PlayerKind player, int32_t threads);
+
+}  // namespace qb
