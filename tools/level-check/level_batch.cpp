@@ -20,6 +20,19 @@ struct Slice {
 
 }  // namespace
 
+void RunOnThreads(int32_t threads, const std::function<void()>& work) {
+    const int32_t count =
+        std::max(1, threads > 0 ? threads : static_cast<int32_t>(std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (int32_t t = 1; t < count; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
 std::vector<LevelStats> PlayLevels(const std::vector<LevelDefinition>& definitions, int32_t games,
                                    uint64_t seed, PlayerKind player, int32_t threads) {
     std::vector<Slice> slices;
@@ -36,16 +49,8 @@ std::vector<LevelStats> PlayLevels(const std::vector<LevelDefinition>& definitio
             results[i] = PlayGames(definitions[slice.level], slice.first, slice.count, seed, player);
         }
     };
-    int32_t count = threads > 0 ? threads : static_cast<int32_t>(std::thread::hardware_concurrency());
-    count = std::clamp(count, 1, std::max<int32_t>(1, static_cast<int32_t>(slices.size())));
-    std::vector<std::thread> pool;
-    for (int32_t t = 1; t < count; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    const int32_t cores = threads > 0 ? threads : static_cast<int32_t>(std::thread::hardware_concurrency());
+    RunOnThreads(std::min<int32_t>(cores, std::max<int32_t>(1, static_cast<int32_t>(slices.size()))), work);
 
     std::vector<LevelStats> perLevel(definitions.size());
     for (size_t i = 0; i < slices.size(); ++i) {

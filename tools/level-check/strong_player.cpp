@@ -28,6 +28,7 @@ constexpr double kMass = 900.0;
 
 // The search looks one move further when the board has at most this many empty cells.
 constexpr int32_t kFewEmptyCells = 3;
+constexpr int32_t kMostSpawnCellsWeighed = 8;
 
 bool IsMonster(int32_t value) {
     return value > 0;
@@ -141,9 +142,13 @@ double StrongPlayer::Spawns(const Cells& cells, const LevelGoals& goals, int32_t
     if (emptyCount == 0) {
         return IsGameOver(cells) ? kLoss : ScoreBoard(cells, goals);
     }
+    // On a roomy board one spawn more or less decides little: weigh an even spread of the
+    // empty cells instead of every one.
+    const int32_t weighed = std::min(emptyCount, kMostSpawnCellsWeighed);
     double total = 0;
     Cells next = cells;
-    for (int32_t e = 0; e < emptyCount; ++e) {
+    for (int32_t w = 0; w < weighed; ++w) {
+        const int32_t e = w * emptyCount / weighed;
         const size_t cell = static_cast<size_t>(empty.index[static_cast<size_t>(e)]);
         for (int32_t kind = 0; kind < spawnKinds_; ++kind) {
             next.value[cell] = spawns_[static_cast<size_t>(kind)].value;
@@ -151,7 +156,7 @@ double StrongPlayer::Spawns(const Cells& cells, const LevelGoals& goals, int32_t
         }
         next.value[cell] = kEmpty;
     }
-    return total / emptyCount;
+    return total / weighed;
 }
 
 double StrongPlayer::BestMove(const Cells& cells, const LevelGoals& goals, int32_t depth,
