@@ -36,6 +36,10 @@ void Board::Combine(Node* from, Node* to) {
     if (!slot)
         return;
     levelData.monsterCount = goals.monsterCount;
+    // A goal met earns its coins now, with the merge; the flight only shows them. So a level
+    // won by this merge commits them with its result.
+    if (levelData.monsterCount[static_cast<size_t>(*slot)] == 0)
+        coins_->Credit(kGoalCoins);
     pendingAnimationCompletions += 1;
     // Without a tile in the cell the goal still counts, and the flight's spawn still comes.
     StartGoalFlight(to->realNodeObj.get(), *slot);
@@ -82,8 +86,8 @@ Routine Board::GoalFlight(Ref<NodeObject> tile, int32_t slot) {
             indicator->SetCount(indicator->count() - 1);
             if (indicator->count() == 0) {
                 const Object* picture = indicator->smallMonsterObject.get();
-                AnimateCoins(picture ? picture->WorldPosition() : indicator->object().WorldPosition(),
-                             kGoalCoins);
+                coins_->FlyCoins(picture ? picture->WorldPosition() : indicator->object().WorldPosition(),
+                                 kGoalCoins);
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/board_helpers.h"
+#include "board/level_result_commit.h"
 #include "board/power_ups.h"
 #include "board/small_monster_object.h"
 #include "platform/core/engine.h"
@@ -177,6 +178,7 @@ void LevelFlow::OnGameOver() {
     if (outcome_ != LevelOutcome::Playing)
         return;
     outcome_ = LevelOutcome::Lost;
+    Prefs().Checkpoint();  // a level end: a quiet moment to keep the store's log small
     const int32_t level = CurrentLevel();
     Services::GetAnalytics().LogEvent("level_failed", EndParameters(level, timeLeft, 0, false));
     board_.EnterPause();
@@ -193,22 +195,25 @@ void LevelFlow::OnGameOver() {
 
 // --- completing the level ---
 
-bool LevelFlow::FinishLevel() {
+bool LevelFlow::FinishLevel(const std::function<void()>& alongside) {
     if (outcome_ == LevelOutcome::Completed || !levelLoaded_)
         return false;
     outcome_ = LevelOutcome::Completed;
     completedLevel_ = CurrentLevel();
-    SaveGame();
-    if (LevelsManager* levels = LevelsManager::instance())
-        levels->AdvanceLevel();
+    SaveGame([&] {
+        if (LevelsManager* levels = LevelsManager::instance())
+            levels->AdvanceLevel();
+        alongside();
+    });
     return true;
 }
 
 void LevelFlow::CompleteWithGoals() {
-    if (!FinishLevel())
-        return;
-    levelUpRoutine_ = board_.StartRoutine(OnLevelUp());
-    board_.TrackRoutine(levelUpRoutine_);
+    // The level-up routine credits the coins of the clear as it starts: they belong to the win.
+    FinishLevel([this] {
+        levelUpRoutine_ = board_.StartRoutine(OnLevelUp());
+        board_.TrackRoutine(levelUpRoutine_);
+    });
 }
 
 void LevelFlow::ShowLevelPanelTexts(int32_t level, int32_t stars) {
@@ -238,22 +243,25 @@ Routine LevelFlow::OnLevelUp() {
     SetActive(scene_.levelPanel, true);
 }
 
-void LevelFlow::CompleteAtOnce(Completion kind) {
+void LevelFlow::CompleteAtOnce(Completion kind, const std::function<void()>& pay) {
     const int32_t level = CurrentLevel();
     outcome_ = LevelOutcome::Completed;
     completedLevel_ = level;
     board_.state = Board::State::PAUSE;
     SetLevelStars(3);
-    ShowLevelPanelTexts(level, 3);
-    const char* event = kind == Completion::Skipped ? "level_skipped" : "skip_level_game_over";
-    Services::GetAnalytics().LogEvent(event, EndParameters(level, timeLeft, 3, true));
-    SetActive(scene_.levelPanel, true);
-    SaveGame();
+    SaveGame([&] {
+        if (pay)
+            pay();
+        ShowLevelPanelTexts(level, 3);
+        const char* event = kind == Completion::Skipped ? "level_skipped" : "skip_level_game_over";
+        Services::GetAnalytics().LogEvent(event, EndParameters(level, timeLeft, 3, true));
+        SetActive(scene_.levelPanel, true);
+        if (LevelsManager* levels = LevelsManager::instance())
+            levels->AdvanceLevel();
+    });
     board_.RefreshCoinTexts();
-    if (LevelsManager* levels = LevelsManager::instance()) {
-        levels->AdvanceLevel();
+    if (LevelsManager* levels = LevelsManager::instance())
         levels->RefreshLevels();
-    }
 }
 
 void LevelFlow::SkipLevelDirect() {
@@ -314,19 +322,20 @@ LevelSaveObject LevelFlow::CreateLevelSaveObject() const {
     return record;
 }
 
-bool LevelFlow::SaveGame() {
+bool LevelFlow::SaveGame(const std::function<void()>& alongside) {
     const LevelSaveObject record = CreateLevelSaveObject();
     const int32_t stored =
         loadedSave && loadedSave->levelNumber == record.levelNumber ? loadedSave->levelStars : 0;
-    // The file first: the star total only grows by what the files hold.
-    if (const Status written = WriteLevelResult(board_.engine(), record); !written.Ok()) {
+    const Status written = CommitLevelResult(board_.engine(), record, alongside, [&] {
+        if (record.levelStars > stored) {
+            if (StarCountManager* stars = StarCountManager::instance())
+                stars->SetStarCount(stars->StarCount() + (record.levelStars - stored));
+        }
+    });
+    if (!written.Ok()) {
         Log::Error("Cannot save the result of level " + std::to_string(record.levelNumber) + ": " +
                    written.error);
         return false;
-    }
-    if (record.levelStars > stored) {
-        if (StarCountManager* stars = StarCountManager::instance())
-            stars->SetStarCount(stars->StarCount() + (record.levelStars - stored));
     }
     loadedSave = record;
     return true;

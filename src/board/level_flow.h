@@ -27,6 +27,7 @@
 // HUD shows no level number.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,12 +86,14 @@ public:
     bool GoalsMet() const;
 
     // --- the end ---
-    // The goals are met: stars frozen, result written, level advanced, and the level-up
-    // sequence (the clear, then the panel) started.
+    // The goals are met: stars frozen; the result, the next level and the coins of the clear
+    // (credited as the level-up sequence starts) committed together; then the sequence (the
+    // clear, then the panel) runs on.
     void CompleteWithGoals();
     void OnGameOver();
-    // The instant completions from the texts on: three stars, the event, the panel, the save.
-    void CompleteAtOnce(Completion kind);
+    // The instant completions from the texts on: three stars, the event, the panel, the save;
+    // `pay` (the skip's price) is committed with the result.
+    void CompleteAtOnce(Completion kind, const std::function<void()>& pay = {});
     void SkipLevelDirect();
     void LoadNextLevel();
 
@@ -99,13 +102,18 @@ public:
     void HundredCoinsLevelUpReward();
 
     // --- results ---
-    bool SaveGame();
+    // Writes the result of the level being completed: what `alongside` writes (the next level,
+    // the coins of the level end) is committed with it before the file, the star total's rise
+    // after it (board/level_result_commit.h), so a kill leaves all of it or what the next start
+    // completes. False when the file could not be written (the star total is then left as it
+    // was; the next start tries the file again).
+    bool SaveGame(const std::function<void()>& alongside = {});
     LevelSaveObject CreateLevelSaveObject() const;
 
 private:
     void ShowLevelMessage(const std::string& message);
     void ShowLevelPanelTexts(int32_t level, int32_t stars);
-    bool FinishLevel();
+    bool FinishLevel(const std::function<void()>& alongside);
     Routine OnLevelUp();
     void MakeGoalIndicators();
     void PlaceBricks();

@@ -52,7 +52,7 @@ std::optional<int32_t> LevelOfFile(std::string_view name) {
 }  // namespace
 
 Status CommitLevelResult(const Engine& engine, const LevelSaveObject& record,
-                         const std::function<void()>& alongside) {
+                         const std::function<void()>& alongside, const std::function<void()>& onceWritten) {
     PreferenceStore& prefs = Prefs();
     {
         PreferenceStore::Transaction group(prefs);
@@ -61,8 +61,12 @@ Status CommitLevelResult(const Engine& engine, const LevelSaveObject& record,
             alongside();
     }
     const Status written = WriteLevelResult(engine, record);
-    if (written.Ok())
+    if (written.Ok()) {
+        PreferenceStore::Transaction group(prefs);
+        if (onceWritten)
+            onceWritten();
         prefs.DeleteKey(Constants::PREFS_PENDING_LEVEL_RESULT);
+    }
     prefs.Checkpoint();
     return written;
 }

@@ -372,9 +372,11 @@ void PowerUps::SkipLevel() {
         return;
     }
     board_.state = Board::State::PAUSE;
-    board_.StartCoinRoutine(
-        board_.DecreaseCoins(CoinBalance(), scene_.SkipLevelCoins, FlyingCoins::kCountSeconds));
-    board_.level().CompleteAtOnce(LevelFlow::Completion::Skipped);
+    // The price is committed with the skipped level's result.
+    board_.level().CompleteAtOnce(LevelFlow::Completion::Skipped, [this] {
+        board_.StartCoinRoutine(
+            board_.DecreaseCoins(CoinBalance(), scene_.SkipLevelCoins, FlyingCoins::kCountSeconds));
+    });
 }
 
 // --- the shop ---
