@@ -1,6 +1,7 @@
 #include "app/scenario_runner.h"
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -259,6 +260,16 @@ void ScenarioRunner::AddCoreVerbs() {
                     return "";
                 },
                 "Analytics events since the last `print events`: `event NAME k=v ...`."});
+    auto linksSeen = std::make_shared<size_t>(0);
+    verbs_.Add({"print links", "print links",
+                [ctx, linksSeen](const ScenarioLine&) -> std::string {
+                    const std::vector<std::string>& opened = ctx.session.services().linkOpener.Opened();
+                    for (size_t i = *linksSeen; i < opened.size(); ++i)
+                        ctx.out << opened[i] << "\n";
+                    *linksSeen = opened.size();
+                    return "";
+                },
+                "Links handed to the system since the last `print links`, one a line, as opened."});
     verbs_.Add({"print log", "print log",
                 [ctx](const ScenarioLine&) -> std::string {
                     for (const LogLine& logLine : ctx.session.log().TakeNew())

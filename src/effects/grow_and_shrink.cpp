@@ -14,10 +14,11 @@ void GrowAndShrink::OnCreate() {
 Routine GrowAndShrink::Pulse() {
     while (keepGoing) {
         int frames = 0;
-        for (float bound : {growthBound, shrinkBound}) {
-            while (currentRatio != bound) {
+        // The bounds are read at every step, so a scene may set them after the pulse began.
+        for (float GrowAndShrink::*bound : {&GrowAndShrink::growthBound, &GrowAndShrink::shrinkBound}) {
+            while (currentRatio != this->*bound) {
                 const float before = currentRatio;
-                currentRatio = MoveTowards(currentRatio, bound, std::max(approachSpeed, 0.0f));
+                currentRatio = MoveTowards(currentRatio, this->*bound, std::max(approachSpeed, 0.0f));
                 if (Object* target = pulseTarget.get())
                     target->localScale = Vec3{currentRatio, currentRatio, currentRatio};
                 ++frames;

@@ -97,8 +97,11 @@ Object& BuildMusicPlayer(Engine& engine, std::string clip, float volume) {
 
 void LocalizeKeyedLabels(Engine& engine) {
     for (Text* label : engine.FindObjectsOfType<Text>(/*includeInactive=*/true)) {
-        if (!label->textKey.empty() && label->object().GetComponent<LocalizedText>() == nullptr)
-            label->object().AddComponent<LocalizedText>(label->textKey);
+        if (label->textKey.empty() || label->object().GetComponent<LocalizedText>() != nullptr)
+            continue;
+        label->object().AddComponent<LocalizedText>(label->textKey);
+        // A translation a little longer than the English one is drawn a little smaller.
+        label->shrinkToFit = true;
     }
 }
 

@@ -4,7 +4,12 @@ get_filename_component(name ${SCENARIO} NAME_WE)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 
-execute_process(COMMAND ${QUIBBLOX} --script ${SCENARIO} --data-dir ${WORK}/data
+# A scenario that needs service settings (links, keys) has NAME.settings.json beside it.
+set(settings "")
+if(EXISTS ${dir}/${name}.settings.json)
+  set(settings --settings ${dir}/${name}.settings.json)
+endif()
+execute_process(COMMAND ${QUIBBLOX} --script ${SCENARIO} --data-dir ${WORK}/data ${settings}
                 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(WRITE ${WORK}/stdout.txt "${out}")

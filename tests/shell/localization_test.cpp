@@ -59,5 +59,77 @@ TEST_F(LocalizationTest, LoadsItemsAndReplacesTheTableOnTheNextLoad) {
     EXPECT_EQ(Manager().GetLocalizedValue("a"), "Apfel");
     EXPECT_EQ(Manager().GetLocalizedValue("b"), "Localized text not found");
 }
+TEST_F(LocalizationTest, AMissingFileLogsItsErrorAndStillMakesTheManagerReady) {
+    NewLog();
+    EXPECT_FALSE(Manager().GetIsReady());
+    Manager().LoadLocalizedText("xx.json");
+    EXPECT_EQ(NewLog(), std::vector<std::string>{"Cannot find file!"});
+    EXPECT_TRUE(Manager().GetIsReady());
+    EXPECT_EQ(Manager().GetLocalizedValue("a"), "Localized text not found");
+}
+
+// A damaged file: one line naming the file and the fault, the items before it kept, ready.
+TEST_F(LocalizationTest, ADamagedFileKeepsWhatCameBeforeTheFaultAndIsReady) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> kept;
+        const char* fault;  // in the error line
+    };
+    const Case cases[] = {
+        {"bad json", R"({"items":[{"key":"a","value":"A"},)", {}, "parse error"},
+        {"no items", R"({"entries":[{"key":"a","value":"A"}]})", {}, "no \"items\" member"},
+        {"items not an array", R"({"items":{"key":"a"}})", {}, "items"},
+        {"duplicate key",
+         R"({"items":[{"key":"a","value":"A"},{"key":"b","value":"B"},{"key":"a","value":"X"}]})",
+         {"a", "b"},
+         "\"a\" is given twice"},
+        {"value not a text",
+         R"({"items":[{"key":"a","value":"A"},{"key":"b","value":7}]})",
+         {"a"},
+         "items[1]"},
+        {"item without value", R"({"items":[{"key":"a","value":"A"},{"key":"b"}]})", {"a"}, "items[1]"},
+        {"not an object", R"(["a"])", {}, "lang/broken.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("broken.json", c.text);
+        NewLog();
+        Manager().LoadLocalizedText("broken.json");
+        const std::vector<std::string> log = NewLog();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log[0].find("lang/broken.json"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(c.fault), std::string::npos) << log[0];
+        EXPECT_EQ(log[1], "Data loaded, dictionary contains: " + std::to_string(c.kept.size()) + " entries");
+        EXPECT_TRUE(Manager().GetIsReady());
+        EXPECT_EQ(Manager().localizedText.size(), c.kept.size());
+        for (const std::string& key : c.kept)
+            EXPECT_NE(Manager().GetLocalizedValue(key), "Localized text not found") << key;
+        if (std::string(c.name) == "duplicate key") {
+            EXPECT_EQ(Manager().GetLocalizedValue("a"), "A") << "the first of two equal keys stands";
+        }
+    }
+}
+
+TEST_F(LocalizationTest, LabelsKeepTheirSceneTextUntilATableLoadsThenFollowEveryChange) {
+    Write("en.json", R"({"items":[{"key":"home.play","value":"Play"}]})");
+    Write("de.json", R"({"items":[{"key":"home.play","value":"Spielen"}]})");
+    Object& shown = world.engine().CreateObject("shown");
+    shown.AddComponent<Text>().text = "Play (scene)";
+    shown.AddComponent<LocalizedText>("home.play");
+    Object& hidden = world.engine().CreateObject("hidden");
+    hidden.AddComponent<Text>().text = "Play (scene)";
+    hidden.AddComponent<LocalizedText>("home.play");
+    hidden.SetActive(false);
+    world.StepFrames(2);
+    EXPECT_EQ(shown.GetComponent<Text>()->text, "Play (scene)") << "no table yet: the scene's text stays";
+
+    Manager().LoadLocalizedText("de.json");
+    EXPECT_EQ(shown.GetComponent<Text>()->text, "Spielen") << "a label on screen follows at once";
+    EXPECT_EQ(hidden.GetComponent<Text>()->text, "Spielen") << "a hidden label too";
+    Manager().LoadLocalizedText("en.json");
+    EXPECT_EQ(shown.GetComponent<Text>()->text, "Play");
+}
+
 }  // namespace
 }  // namespace qb

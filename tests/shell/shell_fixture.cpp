@@ -31,7 +31,10 @@ bool ShellTest::Shown(const std::string& name) {
 }
 
 std::string ShellTest::SpriteOf(const std::string& name) {
-    const Object* object = world.engine().FindIncludingInactive(name);
+    const size_t slash = name.find('/');
+    const Object* object = world.engine().FindIncludingInactive(name.substr(0, slash));
+    if (object != nullptr && slash != std::string::npos)
+        object = object->FindChild(name.substr(slash + 1));
     const Image* image = object != nullptr ? object->GetComponent<Image>() : nullptr;
     return image != nullptr ? image->sprite : "<no image " + name + ">";
 }

@@ -27,6 +27,7 @@ protected:
     // The text of the label NAME (hidden ones included).
     std::string TextOf(const std::string& name);
     bool Shown(const std::string& name);
+    // The sprite of the image NAME, or of NAME/CHILD.
     std::string SpriteOf(const std::string& name);
 
     HeadlessWorld world;

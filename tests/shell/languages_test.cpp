@@ -1,0 +1,90 @@
+// The shipped language files: the remembered choice, and every key a scene uses in every file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/storage/memory_preference_store.h"
+#include "platform/ui/text.h"
+#include "progress/constants.h"
+#include "scenes/game_texts.h"
+#include "scenes/home_texts.h"
+#include "scenes/scenes.h"
+#include "shell/languages.h"
+#include "shell/localization_manager.h"
+#include "shell/localized_text.h"
+#include "shell_fixture.h"
+
+namespace qb::test {
+namespace {
+
+std::map<std::string, std::string> ShippedTable(std::string_view file) {
+    std::ifstream in(std::string(QB_SOURCE_DATA_DIR) + "/lang/" + std::string(file), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    LocalizationReadResult read = ReadLocalizationTable(text.str(), file);
+    EXPECT_EQ(read.fault, "") << file;
+    std::map<std::string, std::string> table;
+    for (LocalizationItem& item : read.items)
+        table.emplace(item.key, item.value);
+    return table;
+}
+
+using LanguagesTest = ShellTest;
+
+TEST_F(LanguagesTest, TheChosenLanguageIsRememberedAndLoadedAtTheNextStart) {
+    Load("HomeScreen");
+    EXPECT_EQ(TextOf("caption"), "Play");  // the first caption of the home screen
+    ChooseLanguage("de.json");
+    EXPECT_EQ(world.prefs().GetText(Constants::PREFS_LANGUAGE), "de.json");
+    EXPECT_EQ(TextOf("caption"), "Spielen");
+
+    // The next start: a new world on the same store.
+    HeadlessWorld next(std::make_unique<MemoryPreferenceStore>());
+    next.prefs().SetText(Constants::PREFS_LANGUAGE, world.prefs().GetText(Constants::PREFS_LANGUAGE));
+    next.engine().Provide<TextResources>(&resources);
+    RegisterScenes(next.engine());
+    ASSERT_TRUE(next.LoadScene("FirstLoading"));
+    EXPECT_EQ(LocalizationManager::instance()->loadedFile(), "de.json");
+    EXPECT_EQ(next.engine().Find("loadingText")->GetComponent<Text>()->text, "Wird geladen...");
+}
+
+TEST_F(LanguagesTest, AStoredNameThatIsNoShippedLanguageFallsBackToEnglish) {
+    for (const char* stored : {"", "../../etc/passwd", "fr.json", "DE.JSON"}) {
+        world.prefs().SetText(Constants::PREFS_LANGUAGE, stored);
+        EXPECT_EQ(RememberedLanguageFile(), "en.json") << stored;
+    }
+}
+
+TEST_F(LanguagesTest, EveryKeyOfEveryScenesLabelsIsInEveryLanguage) {
+    std::set<std::string> used;
+    for (const char* scene : {"FirstLoading", "HomeScreen", "Game"}) {
+        Load(scene);
+        for (const LocalizedText* label : world.engine().FindObjectsOfType<LocalizedText>(true))
+            used.insert(label->key);
+    }
+    EXPECT_GT(used.size(), 40u);
+    for (const Language& language : ShippedLanguages()) {
+        const std::map<std::string, std::string> table = ShippedTable(language.file);
+        for (const std::string& key : used)
+            EXPECT_TRUE(table.count(key) != 0) << key << " is missing from " << language.file;
+        EXPECT_EQ(table.size(), ShippedTable("en.json").size())
+            << language.file << " holds keys English lacks";
+    }
+}
+
+TEST_F(LanguagesTest, TheEnglishFileSaysWhatTheScenesSay) {
+    const std::map<std::string, std::string> english = ShippedTable("en.json");
+    for (UiTextTable table : {UiTextTable(game_texts::kTable), UiTextTable(home_texts::kTable)}) {
+        for (const UiText& text : table) {
+            auto it = english.find(std::string(text.key));
+            ASSERT_NE(it, english.end()) << text.key;
+            EXPECT_EQ(it->second, text.english) << text.key;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qb::test
