@@ -4,7 +4,8 @@
 #include <string>
 
 #include "board/board.h"
-#include "board/poof_animation.h"
+#include "board/color_manager.h"
+#include "effects/poof_animation.h"
 #include "platform/core/object.h"
 #include "platform/core/tween.h"
 #include "platform/ui/animator.h"
@@ -132,7 +133,10 @@ Object& MakePuff(const Widgets& ui, Object& parent) {
         bubbles.push_back(&bubble);
     }
     puff.AddComponent<AudioSource>();
-    puff.AddComponent<PoofAnimation>("sounds/merge", std::move(bubbles));
+    puff.AddComponent<PoofAnimation>("sounds/merge", std::move(bubbles), [](int32_t value) {
+        const ColorManager* colors = ColorManager::instance();
+        return colors != nullptr ? colors->GetMonsterColor(value) : Color::White();
+    });
     puff.localScale = Vec3(0.4f, 0.4f, 0.4f);
     TweenScale(puff, 1.25f, 0.45f).SetEase(Ease::OutCubic);
     Ref<CanvasGroup> fade(&group);

@@ -1,15 +1,21 @@
 // The interface effects: toasts, fades, the pulse, the camera's colours, the delayed button.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "effects/color_cycler.h"
 #include "effects/grow_and_shrink.h"
 #include "effects/panel_fader.h"
+#include "effects/poof_animation.h"
 #include "effects/show_next_after_delay.h"
 #include "effects/toast_manager.h"
 #include "platform/headless/headless_world.h"
+#include "platform/ui/audio_source.h"
 #include "platform/ui/camera.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/constants.h"
 
 namespace qb {
 namespace {
@@ -163,6 +169,45 @@ TEST_F(EffectsTest, TheNextButtonShowsOneAndAHalfSecondsAfterTheLastShowing) {
     EXPECT_FALSE(next.activeSelf()) << "the wait restarted";
     world.StepSeconds(0.55f);
     EXPECT_TRUE(next.activeSelf());
+}
+
+TEST_F(EffectsTest, APuffPlaysAndVibratesOnlyWhenEachSwitchHoldsOne) {
+    struct Case {
+        std::optional<int> sound, vibrate;
+        bool plays, vibrates;
+    };
+    const Case cases[] = {
+        {1, 1, true, true},
+        {0, 0, false, false},
+        {std::nullopt, std::nullopt, false, false},
+        {1, 2, true, false},
+    };
+    for (const Case& c : cases) {
+        for (auto [key, value] :
+             {std::pair{Constants::PREFS_SOUND_ON, c.sound}, {Constants::PREFS_VIBRATE_ON, c.vibrate}}) {
+            if (value) {
+                world.prefs().SetInt(key, *value);
+            } else {
+                world.prefs().DeleteKey(key);
+            }
+        }
+        world.audio().Clear();
+        world.services().calls.TakeNewLines();
+        Object& puff = Make("poof");
+        Image& bubble = puff.CreateChild("bubble").AddComponent<Image>();
+        bubble.color = Color::White().WithAlpha(0.5f);
+        puff.AddComponent<AudioSource>();
+        PoofAnimation& poof = puff.AddComponent<PoofAnimation>(
+            "sounds/merge", std::vector<Ref<Image>>{&bubble}, [](int32_t value) {
+                return value == 8 ? Color{1, 0, 0, 1} : Color::White();
+            });
+        EXPECT_EQ(!world.audio().PlayedClips().empty(), c.plays);
+        const std::vector<std::string> calls = world.services().calls.TakeNewLines();
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "haptics.Vibrate") != calls.end(), c.vibrates);
+        poof.SetColor(8);
+        EXPECT_EQ(bubble.color, (Color{1, 0, 0, 0.5f})) << "the value's colour, the bubble's own opacity";
+        world.engine().Destroy(puff);
+    }
 }
 
 }  // namespace

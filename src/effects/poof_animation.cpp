@@ -1,6 +1,5 @@
-#include "board/poof_animation.h"
+#include "effects/poof_animation.h"
 
-#include "board/color_manager.h"
 #include "platform/core/object.h"
 #include "platform/services/services.h"
 #include "platform/ui/audio_source.h"
@@ -20,10 +19,9 @@ void PoofAnimation::OnCreate() {
 }
 
 void PoofAnimation::SetColor(int32_t value) {
-    const ColorManager* colors = ColorManager::instance();
-    if (colors == nullptr)
+    if (!colorOf)
         return;
-    const Color color = colors->GetMonsterColor(value);
+    const Color color = colorOf(value);
     for (const Ref<Image>& image : tinted) {
         if (Image* i = image.get())
             i->color = Color{color.r, color.g, color.b, i->color.a};
