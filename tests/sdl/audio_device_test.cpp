@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <SDL.h>
+
 #include "platform/core/log.h"
 #include "platform/sdl/sdl_audio_device.h"
 #include "sdl_fixture.h"
@@ -107,6 +109,26 @@ TEST_F(AudioTest, WithoutASoundCardItStaysSilent) {
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
+}
+
+// A sound card that failed to open is not asked again: not by the device on every play, and
+// not by a device made later in the run (a scene that makes its own), which stays silent
+// without a second line.
+TEST_F(AudioTest, AFailedDeviceIsNotAskedAgain) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver_either", 1);
+    LogCapture log;
+    {
+        SdlAudioDevice first(Options());
+        EXPECT_FALSE(first.IsOpen());
+        for (int i = 0; i < 100; ++i)
+            first.PlayOneShot("sounds/tone", 1);
+    }
+    SdlAudioDevice second(Options());
+    EXPECT_FALSE(second.IsOpen());
+    EXPECT_EQ(second.Play("sounds/tone", 1, false), 0);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the second device did not start the audio system";
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/text_renderer.h"
 #include "sdl_fixture.h"
 
 namespace qb::test {
@@ -178,6 +179,28 @@ TEST_F(OffscreenTest, WithoutAFontTextIsNothingAndOneLine) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
     EXPECT_NE(log.Lines()[0].text.find("font"), std::string::npos);
+}
+
+// Each size of a face is opened once and kept, from the file read once: after the file is
+// gone, every size already used and any new one still render, and no size is opened twice.
+TEST(TextRendererFonts, EachSizeOpensOnceFromTheFileReadOnce) {
+    const FontFiles system = FindSystemFonts();
+    ASSERT_FALSE(system.regular.empty()) << "install fonts-comfortaa or fonts-dejavu-core";
+    TempDir dir;
+    const std::filesystem::path copy = dir.path() / "face.ttf";
+    std::filesystem::copy_file(system.regular.front(), copy);
+    TextRenderer text({{copy.string()}, {}}, size_t{8} << 20);
+    for (int size = 20; size < 60; ++size)
+        ASSERT_TRUE(text.Render({.text = "Level", .linePixels = size})) << size;
+    const int opened = text.FontsOpened();
+    EXPECT_GE(opened, 30) << "sizes a pixel apart are mostly sizes of their own";
+
+    std::filesystem::remove(copy);
+    for (int size = 20; size < 60; ++size)
+        ASSERT_TRUE(text.Render({.text = "Coins " + std::to_string(size), .linePixels = size})) << size;
+    EXPECT_EQ(text.FontsOpened(), opened) << "no size was opened again";
+    EXPECT_TRUE(text.Render({.text = "New size", .linePixels = 97})) << "opened from memory, not the disk";
+    EXPECT_EQ(text.FontsOpened(), opened + 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/core/log.h"
 
@@ -15,28 +16,62 @@ int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Drivers that could not open a device in this run: asking again only costs time (a sound
+// server's connection timeout) and fails the same way.
+std::set<std::string>& FailedDrivers() {
+    static std::set<std::string> failed;
+    return failed;
+}
+
+std::string DriverName() {
+    const char* hint = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const char* environment = SDL_getenv("SDL_AUDIODRIVER");
+    return environment != nullptr ? environment : (hint != nullptr ? hint : "");
+}
+
+void LimitOutput(void* limiter, Uint8* stream, int bytes) {
+    constexpr int kChannels = 2;
+    static_cast<OutputLimiter*>(limiter)->Process(
+        reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float) * kChannels), kChannels);
+}
+
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(Options options) : options_(std::move(options)) {
     if (!options_.driverIfUnset.empty())
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, options_.driverIfUnset.c_str(), SDL_HINT_DEFAULT);
+    const std::string driver = DriverName();
+    if (FailedDrivers().count(driver) != 0)
+        return;  // said once already
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        FailedDrivers().insert(driver);
         Log::Warning(std::string("Sound is off: the audio system did not start: ") + SDL_GetError());
         return;
     }
     subsystemStarted_ = true;
     Mix_Init(MIX_INIT_OGG);  // .wav needs nothing; without Ogg support .ogg clips are reported as broken
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Float samples: the sum of the voices is not clipped before the limiter sees it (SDL
+    // converts to what the sound card takes afterwards).
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+        FailedDrivers().insert(driver);
         Log::Warning(std::string("Sound is off: no audio device could be opened: ") + Mix_GetError());
         return;
     }
     open_ = true;
+    int rate = 44100, outputChannels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &outputChannels);
+    if (format == AUDIO_F32SYS && outputChannels == 2) {
+        limiter_ = std::make_unique<OutputLimiter>(rate);
+        Mix_SetPostMix(LimitOutput, limiter_.get());
+    }
     const int channels = Mix_AllocateChannels(std::max(options_.channels, 1));
     owners_.assign(static_cast<size_t>(std::max(channels, 0)), 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (open_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         for (auto& [name, chunk] : chunks_) {
             if (chunk != nullptr)

@@ -1,13 +1,16 @@
 #pragma once
 // SdlAudioDevice: the AudioDevice (platform/ui/audio_device.h) on SDL2_mixer.
 //
-// Opens the sound card at 44.1 kHz stereo with 32 mixing channels. A clip "sounds/NAME" is
+// Opens the sound card at 44.1 kHz stereo with 32 mixing channels. Voices are mixed in
+// floating point and the sum goes through an OutputLimiter (headroom, then a limiter under
+// full scale), so any number of overlapping effects never clips. A clip "sounds/NAME" is
 // the file sounds/NAME.wav (or .ogg) found through the resolver, decoded once and kept. Each
 // play takes a free channel; a voice is a play that can be asked about and stopped, and a
 // loop (music) is a clip played on its channel over and over.
 //
 // Nothing here fails visibly: when the sound card cannot be opened (no device, as under CI)
-// one line is logged and the device stays silent, returning voice 0 for every play; a clip
+// one line is logged and the device stays silent, returning voice 0 for every play; it is
+// not asked again, by this device or a later one in the same run with the same driver; a clip
 // that cannot be found or decoded is logged once and plays as silence. When every channel is
 // busy a new play is dropped (voice 0).
 //
@@ -23,6 +26,10 @@
 #include "platform/ui/audio_device.h"
 
 struct Mix_Chunk;
+
+#include <memory>
+
+#include "platform/sdl/output_limiter.h"
 
 namespace qb {
 
@@ -62,6 +69,7 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;  // null: broken clip, already reported
     std::vector<int> owners_;                   // channel -> the voice that plays on it (0: a one-shot)
     int nextVoice_ = 1;
+    std::unique_ptr<OutputLimiter> limiter_;
 };
 
 }  // namespace qb

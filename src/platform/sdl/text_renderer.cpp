@@ -8,14 +8,35 @@
 namespace qb {
 namespace {
 
-constexpr size_t kMaxOpenFonts = 24;
 constexpr size_t kMaxMeasured = 4096;
 constexpr int kProbePoints = 100;
 
-// Opens the first candidate that TTF can read and learns its line height per point.
-bool OpenFirst(const std::vector<std::string>& paths, std::string& chosen, float& lineHeightPerPoint) {
+// The font at a size, opened from the file's bytes in memory (which must outlive it).
+TTF_Font* OpenFromMemory(const std::string& bytes, int points) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw != nullptr ? TTF_OpenFontRW(rw, 1, points) : nullptr;
+}
+
+std::shared_ptr<const std::string> ReadFontFile(const std::string& path) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr)
+        return nullptr;
+    auto bytes = std::make_shared<std::string>();
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > 0) {
+        bytes->resize(static_cast<size_t>(size));
+        bytes->resize(SDL_RWread(rw, bytes->data(), 1, bytes->size()));
+    }
+    SDL_RWclose(rw);
+    return bytes->empty() ? nullptr : bytes;
+}
+
+// Reads the first candidate that TTF can open and learns its line height per point.
+bool OpenFirst(const std::vector<std::string>& paths, std::string& chosen,
+               std::shared_ptr<const std::string>& bytes, float& lineHeightPerPoint) {
     for (const std::string& path : paths) {
-        TTF_Font* probe = TTF_OpenFont(path.c_str(), kProbePoints);
+        std::shared_ptr<const std::string> file = ReadFontFile(path);
+        TTF_Font* probe = file ? OpenFromMemory(*file, kProbePoints) : nullptr;
         if (probe == nullptr)
             continue;
         const int height = TTF_FontHeight(probe);
@@ -23,6 +44,7 @@ bool OpenFirst(const std::vector<std::string>& paths, std::string& chosen, float
         if (height <= 0)
             continue;
         chosen = path;
+        bytes = std::move(file);
         lineHeightPerPoint = static_cast<float>(height) / kProbePoints;
         return true;
     }
@@ -81,9 +103,9 @@ bool TextRenderer::OpenFaces() {
     }
     ttfReady_ = true;
     Face face;
-    if (OpenFirst(candidates_.regular, face.path, face.lineHeightPerPoint))
+    if (OpenFirst(candidates_.regular, face.path, face.bytes, face.lineHeightPerPoint))
         regular_ = face;
-    if (OpenFirst(candidates_.bold, face.path, face.lineHeightPerPoint))
+    if (OpenFirst(candidates_.bold, face.path, face.bytes, face.lineHeightPerPoint))
         bold_ = face;
     if (!regular_)
         regular_ = bold_;
@@ -104,24 +126,15 @@ TTF_Font* TextRenderer::FontFor(bool bold, int linePixels, int outlinePixels) {
     const Face& face = bold ? *bold_ : *regular_;
     const int points = std::max(1, static_cast<int>(std::lround(linePixels / face.lineHeightPerPoint)));
     const FontKey key{bold, points, outlinePixels};
-    if (auto it = fonts_.find(key); it != fonts_.end()) {
-        fontAges_.remove(key);
-        fontAges_.push_front(key);
+    if (auto it = fonts_.find(key); it != fonts_.end())
         return it->second;
-    }
-    TTF_Font* font = TTF_OpenFont(face.path.c_str(), points);
+    TTF_Font* font = OpenFromMemory(*face.bytes, points);
     if (font == nullptr)
         return nullptr;
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (outlinePixels > 0)
         TTF_SetFontOutline(font, outlinePixels);
     fonts_[key] = font;
-    fontAges_.push_front(key);
-    if (fonts_.size() > kMaxOpenFonts) {
-        TTF_CloseFont(fonts_[fontAges_.back()]);
-        fonts_.erase(fontAges_.back());
-        fontAges_.pop_back();
-    }
     return font;
 }
 

@@ -10,13 +10,15 @@
 // are aligned left, centred or right within the block.
 //
 // Fonts are the first candidate of FontFiles that opens. When none does, one error line is
-// logged and every string renders as nothing, while the game runs on.
+// logged and every string renders as nothing, while the game runs on. Each font file is read
+// into memory once; each size of it is opened from there the first time it is asked for and
+// kept until the renderer goes, so drawing never goes back to the disk.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +60,8 @@ public:
     Vec2 Measure(const TextRequest& request);
 
     bool HasFont();
+    // How many font sizes have been opened so far (each once).
+    int FontsOpened() const { return static_cast<int>(fonts_.size()); }
     // Forget every texture (the renderer is about to go); the pixels stay.
     void DropTextures() { textures_.DropTextures(); }
     TextureCache& textures() { return textures_; }
@@ -66,7 +70,8 @@ public:
 private:
     struct Face {
         std::string path;
-        float lineHeightPerPoint = 0;  // the face's line height at 1 pt, in pixels
+        std::shared_ptr<const std::string> bytes;  // the whole file, read once
+        float lineHeightPerPoint = 0;              // the face's line height at 1 pt, in pixels
     };
     struct FontKey {
         bool bold;
@@ -85,7 +90,6 @@ private:
     bool facesTried_ = false;
     std::optional<Face> regular_, bold_;
     std::map<FontKey, TTF_Font*> fonts_;
-    std::list<FontKey> fontAges_;  // most recently used first
     TextureCache textures_;
     std::map<std::string, Vec2> measured_;
     std::string key_;
