@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "virtual_display.h"
+
 extern char** environ;
 
 namespace {
@@ -30,66 +32,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const std::string kBenchDir = "/tmp/quibblox-startup-bench";
-
-// A virtual X server for the window runs, started on first use.
-class VirtualDisplay {
-public:
-    ~VirtualDisplay() { Stop(); }
-
-    // ":N", or empty when Xvfb is not installed or did not start.
-    const std::string& Name() {
-        if (!tried_)
-            Start();
-        return name_;
-    }
-
-    void Stop() {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-            pid_ = 0;
-        }
-    }
-
-private:
-    void Start() {
-        tried_ = true;
-        if (access("/usr/bin/Xvfb", X_OK) != 0)
-            return;
-        int ready[2];
-        if (pipe(ready) != 0)
-            return;
-        // Xvfb picks a free display and writes its number to the pipe once it accepts clients.
-        std::vector<std::string> args = {"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]),
-                                         "-screen",       "0",          "1280x2000x24",
-                                         "-nolisten",     "tcp"};
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addclose(&actions, ready[0]);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-        const int spawned = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ready[1]);
-        std::string number;
-        char c = 0;
-        while (spawned == 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (spawned != 0 || number.empty()) {
-            Stop();
-            return;
-        }
-        name_ = ":" + number;
-    }
-
-    bool tried_ = false;
-    pid_t pid_ = 0;
-    std::string name_;
-};
 
 VirtualDisplay& Display() {
     static VirtualDisplay display;

@@ -20,6 +20,10 @@ namespace {
 constexpr float kLongestFrame = 0.1f;  // a stall (a dragged window) is not a time jump
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int kPausedWaitMs = 100;
+// A picture unchanged for this many frames is an idle screen: the loop then steps 20 times a
+// second instead of 60 (any input still wakes it at once), so idling costs less than half.
+constexpr int kIdleAfterFrames = 30;
+constexpr double kIdleFrameSeconds = 1.0 / 20;
 
 // The game's icon, or a monster where a build has none.
 std::string IconFile(const GameWorld& world) {
@@ -122,16 +126,18 @@ bool WindowLoop::Frame(float fixedStep) {
         DrawFrame(engine, *device_);
         drawnOnce_ = true;
         counts_.drawn += 1;
+        unchangedFrames_ = 0;
     } else {
-        SleepOutTheFrame(start);
+        unchangedFrames_ += 1;
+        SleepOutTheFrame(start, unchangedFrames_ > kIdleAfterFrames ? kIdleFrameSeconds : kFrameSeconds);
     }
     return true;
 }
 
-void WindowLoop::SleepOutTheFrame(std::uint64_t frameStart) const {
-    const double rest = kFrameSeconds - SecondsBetween(frameStart, SDL_GetPerformanceCounter());
+void WindowLoop::SleepOutTheFrame(std::uint64_t frameStart, double frameSeconds) const {
+    const double rest = frameSeconds - SecondsBetween(frameStart, SDL_GetPerformanceCounter());
     if (rest > 0.001)
-        SDL_Delay(static_cast<Uint32>(rest * 1000));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));  // an event ends the wait
 }
 
 }  // namespace qb

@@ -11,8 +11,9 @@
 //   3. otherwise steps the engine (by the wall clock, or by `fixedStep` seconds when given);
 //   4. draws the frame only when its picture differs from the last one drawn (a
 //      FrameFingerprint of the draw calls), the window asked for it, or the last frame still
-//      showed stand-in sprite sizes; a frame that is not drawn sleeps out the rest of its
-//      sixtieth of a second instead of waiting for the display.
+//      showed stand-in sprite sizes; a frame that is not drawn waits out the rest of its
+//      sixtieth of a second (a twentieth once the picture has not changed for half a second)
+//      for an event, instead of waiting for the display.
 // Counts() tells what happened, for tests and benchmarks.
 //
 // The loop outlives neither the world nor SDL; its destructor ends the world's game first.
@@ -58,7 +59,7 @@ public:
 private:
     explicit WindowLoop(GameWorld& world);
     bool PictureChanged();
-    void SleepOutTheFrame(std::uint64_t frameStart) const;
+    void SleepOutTheFrame(std::uint64_t frameStart, double frameSeconds) const;
 
     GameWorld& world_;
     std::unique_ptr<SdlWindow> window_;
@@ -76,6 +77,7 @@ private:
     std::uint64_t last_ = 0;
     std::uint64_t lastPicture_ = 0;
     bool drawnOnce_ = false;
+    int unchangedFrames_ = 0;
     Counts counts_;
 };
 

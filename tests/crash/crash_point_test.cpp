@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,54 +27,19 @@
 #include <vector>
 
 #include "board/level_save_object.h"
-
-extern char** environ;
+#include "run_game.h"
 
 namespace qb {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kScenarios = QB_CRASH_SCENARIOS;
+using test::GameRun;
+using test::Outcome;
 
-enum class Outcome { Finished, Killed, Failed };
-
-// Runs quibblox on a scenario, killed before write `killAt` (0: never).
+// The flow's scenario, killed before write `killAt` (0: never).
 Outcome RunGame(const fs::path& data, const std::string& scenario, int killAt) {
-    const std::string script = (kScenarios / (scenario + ".scenario")).string();
-    const std::string dir = data.string();
-    std::vector<std::string> args = {QB_QUIBBLOX_BINARY, "--script", script, "--data-dir", dir};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment;
-    for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string_view(*e).substr(0, 27) != "QUIBBLOX_KILL_BEFORE_WRITE=")
-            environment.emplace_back(*e);
-    }
-    environment.push_back("SDL_AUDIODRIVER=dummy");
-    if (killAt > 0)
-        environment.push_back("QUIBBLOX_KILL_BEFORE_WRITE=" + std::to_string(killAt));
-    std::vector<char*> envp;
-    for (std::string& e : environment)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return Outcome::Failed;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid)
-        return Outcome::Failed;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        return Outcome::Killed;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Finished : Outcome::Failed;
+    return test::RunGame(data, scenario, GameRun{.killAt = killAt});
 }
 
 // What the data directory holds after a run.
