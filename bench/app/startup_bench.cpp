@@ -4,11 +4,15 @@
 // so neither the PNG encoding of a screenshot nor the shutdown is counted. The whole run,
 // to the process's exit, is reported beside it as `whole_ms`.
 //
-//   window:0   --headless --scene Game --frames 1 --screenshot FILE
+//   scene:0    the game ("Game"), started straight with --scene
+//   scene:1    the splash ("FirstLoading"), the scene a normal start opens
+//   window:0   --headless --scene SCENE --frames 1 --screenshot FILE
 //   window:1   --frames 1 in a window on a virtual X server (Xvfb, started once for the
 //              benchmark and stopped after it; skipped where it is not installed)
 //   cold:0     the sprite disk cache filled by an earlier run (every start after the first)
 //   cold:1     the cache emptied before each run (the very first start on a machine)
+//
+// The goals are for one core: run it as `taskset -c 0 startup_bench` (the children inherit it).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -95,26 +99,35 @@ RunTimes Run(std::vector<std::string> args, const std::vector<std::string>& extr
 }
 
 enum Target { kHeadless, kWindow };
+enum StartScene { kGame, kSplash };
 enum Cache { kWarm, kCold };
 
 void StartToFirstFrame(benchmark::State& state) {
-    const auto target = static_cast<Target>(state.range(0));
-    const auto cache = static_cast<Cache>(state.range(1));
+    const auto scene = static_cast<StartScene>(state.range(0));
+    const auto target = static_cast<Target>(state.range(1));
+    const auto cache = static_cast<Cache>(state.range(2));
+    const std::string sceneName = scene == kSplash ? "FirstLoading" : "Game";
     const std::string dataDir = kBenchDir + "/data";
     const std::string cacheHome = kBenchDir + "/cache";
     std::vector<std::string> args;
     std::vector<std::string> environment = {"XDG_CACHE_HOME=" + cacheHome, "SDL_AUDIODRIVER=dummy"};
     if (target == kHeadless) {
-        args = {
-            "--headless", "--scene", "Game", "--frames", "1", "--screenshot", kBenchDir + "/first-frame.png",
-            "--data-dir", dataDir};
+        args = {"--headless",
+                "--scene",
+                sceneName,
+                "--frames",
+                "1",
+                "--screenshot",
+                kBenchDir + "/first-frame.png",
+                "--data-dir",
+                dataDir};
     } else {
         const std::string& display = Display().Name();
         if (display.empty()) {
             state.SkipWithError("Xvfb is not installed or did not start");
             return;
         }
-        args = {"--frames", "1", "--data-dir", dataDir};
+        args = {"--scene", sceneName, "--frames", "1", "--data-dir", dataDir};
         environment.push_back("DISPLAY=" + display);
     }
     std::filesystem::create_directories(kBenchDir);
@@ -137,11 +150,15 @@ void StartToFirstFrame(benchmark::State& state) {
     state.counters["whole_ms"] = benchmark::Counter(whole / static_cast<double>(state.iterations()));
 }
 BENCHMARK(StartToFirstFrame)
-    ->ArgNames({"window", "cold"})
-    ->Args({kHeadless, kWarm})
-    ->Args({kHeadless, kCold})
-    ->Args({kWindow, kWarm})
-    ->Args({kWindow, kCold})
+    ->ArgNames({"scene", "window", "cold"})
+    ->Args({kGame, kHeadless, kWarm})
+    ->Args({kGame, kHeadless, kCold})
+    ->Args({kGame, kWindow, kWarm})
+    ->Args({kGame, kWindow, kCold})
+    ->Args({kSplash, kHeadless, kWarm})
+    ->Args({kSplash, kHeadless, kCold})
+    ->Args({kSplash, kWindow, kWarm})
+    ->Args({kSplash, kWindow, kCold})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->MinTime(2.0);

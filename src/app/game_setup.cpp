@@ -80,6 +80,7 @@ std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, boo
     deviceOptions.rasterCacheDir = DefaultRasterCacheDir();
     deviceOptions.announceFirstFrame = announceFirstFrame;
     deviceOptions.textCacheBytes = kTextCacheBytes;
+    deviceOptions.spriteCacheBytes = kSpriteCacheBytes;
     return SdlRenderDevice::Offscreen(1080, 1920, std::move(deviceOptions), why);
 }
 

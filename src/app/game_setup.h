@@ -71,6 +71,11 @@ private:
 // a larger budget only keeps numbers nobody sees again, and a long session's memory would
 // climb by the difference.
 inline constexpr size_t kTextCacheBytes = size_t{4} << 20;
+// The pictures kept rasterized: more than any one screen shows (the home screen about 18 MB,
+// the game about 20), so a screen never waits for its own art, and little more, so the
+// pictures of screens left behind (the splash's full-screen picture) make way. Evicted
+// pictures come back from the disk cache.
+inline constexpr size_t kSpriteCacheBytes = size_t{24} << 20;
 
 // The 1080 x 1920 offscreen renderer of headless runs and screenshots; null and why on failure.
 std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, bool announceFirstFrame,

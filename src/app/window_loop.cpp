@@ -52,6 +52,7 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(GameWorld& world, std::string* why)
     }
     loop->device_ = SdlRenderDevice::ForWindow(loop->window_->handle(),
                                                {.resolver = world.files().Resolver(),
+                                                .spriteCacheBytes = kSpriteCacheBytes,
                                                 .textCacheBytes = kTextCacheBytes,
                                                 .rasterCacheDir = DefaultRasterCacheDir(),
                                                 .announceFirstFrame = true},

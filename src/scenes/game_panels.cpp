@@ -64,7 +64,7 @@ void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board) {
     ui.RoundButton(canvas, "pauseButton", "ui/icon_pause", {-420, 830}, 150, p.accent,
                    OnBoard(board, &Board::PauseMenu));
 
-    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle, {760, 1150}).panel;
+    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle, {760, 1050}).panel;
     // The output switches, as in the home screen's settings menu.
     PauseMenu& switches = menu.AddComponent<PauseMenu>();
     switches.menuPanel = &menu;

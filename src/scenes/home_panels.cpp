@@ -35,7 +35,7 @@ Object& CardRound(const Widgets& ui, Object& parent, std::string name, std::stri
 }
 
 Object& BuildMenu(const Widgets& ui, Object& canvas, HomeScreenButton& home, MenuHome& menu) {
-    constexpr Vec2 kCard{800, 1100};
+    constexpr Vec2 kCard{760, 1050};
     const Palette& p = ui.palette();
     Object& panel = ui.ModalPanel(canvas, "menuPanel", texts::kMenuTitle, kCard).panel;
     BuildSwitchRow(ui, panel, menu, {texts::kMusic, texts::kSound, texts::kVibration}, 250, 160, 230);
@@ -88,7 +88,7 @@ Object& BuildLanguages(const Widgets& ui, Object& canvas, HomeScreenButton& home
 }
 
 Object& BuildQuit(const Widgets& ui, Object& canvas, HomeScreenButton& home) {
-    constexpr Vec2 kCard{760, 800};
+    constexpr Vec2 kCard{760, 950};
     const Palette& p = ui.palette();
     Object& panel = ui.ModalPanel(canvas, "quitPanel", texts::kQuitTitle, kCard).panel;
     ui.CardText(panel, "quitQuestion", texts::kQuitQuestion, 46, {0, 40}, {620, 150});

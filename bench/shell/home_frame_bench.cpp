@@ -1,0 +1,49 @@
+// One whole frame of the home screen, steps and drawing, at 1080 x 1920 on the software
+// renderer, with the clouds drifting: the shipped game's world (GameWorld), its home scene
+// after ten seconds, so the spawner has put its clouds in the sky.
+//
+//   build/release/bench/shell/home_frame_bench
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+#include "app/game_world.h"
+#include "platform/core/engine.h"
+#include "platform/sdl/sdl_render_device.h"
+#include "platform/ui/draw_frame.h"
+
+namespace qb {
+namespace {
+
+void HomeFrame(benchmark::State& state) {
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("quibblox-home-bench-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataDir);
+    AppOptions options;
+    options.dataDir = dataDir.string();
+    options.seed = 7u;
+    {
+        GameWorld world(options, {.offscreen = true, .announceFirstFrame = false});
+        if (!world.error().empty()) {
+            state.SkipWithError(world.error().c_str());
+            return;
+        }
+        world.engine().LoadSceneNow("HomeScreen");
+        for (int frame = 0; frame < 600; ++frame) {
+            world.Step(1.0f / 60);
+            if (frame % 30 == 0)
+                world.DrawOffscreen();  // every sprite size rasterized before the timing
+        }
+        for (auto _ : state) {
+            world.Step(1.0f / 60);
+            world.DrawOffscreen();
+        }
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qb
