@@ -35,7 +35,7 @@ void RunMidMoveFrames(benchmark::State& state, bool draw) {
     world.engine().random().Seed(1);
     RegisterScenes(world.engine());
     world.LoadScene("Game");
-    Board* board = FindBoard(world.engine());
+    Board* board = Board::Instance();
     RecordingRenderDevice device;
     Key key = Key::Right;
     for (auto _ : state) {

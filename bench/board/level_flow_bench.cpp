@@ -28,13 +28,13 @@ void BM_LevelClearFrame(benchmark::State& state) {
     world.engine().random().Seed(1);
     RegisterScenes(world.engine());
     world.LoadScene("Game");
-    Board* board = FindBoard(world.engine());
+    Board* board = Board::Instance();
     int frame = 0;
     for (auto _ : state) {
         if (frame == 0) {
             state.PauseTiming();
             world.LoadScene("Game");
-            board = FindBoard(world.engine());
+            board = Board::Instance();
             FillBoard(*board);
             board->level().levelData.monsterCount.fill(0);
             world.StepFrames(36);
@@ -52,7 +52,7 @@ void BM_NextLevel(benchmark::State& state) {
     world.engine().random().Seed(1);
     RegisterScenes(world.engine());
     world.LoadScene("Game");
-    Board* board = FindBoard(world.engine());
+    Board* board = Board::Instance();
     for (auto _ : state) {
         state.PauseTiming();
         board->SkipLevelDirect();
@@ -62,7 +62,7 @@ void BM_NextLevel(benchmark::State& state) {
         if (board->levelOutcome() != Board::LevelOutcome::Playing || !board->levelLoaded()) {
             world.prefs().SetInt("current_level", 1);
             world.LoadScene("Game");
-            board = FindBoard(world.engine());
+            board = Board::Instance();
         }
         state.ResumeTiming();
     }

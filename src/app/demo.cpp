@@ -24,7 +24,7 @@ int RunDemo(const AppOptions& options) {
     }
     session.engine().LoadSceneNow(options.scene.value_or(std::string(scene_names::kGame)));
     session.Frame();
-    Board* board = FindBoard(session.engine());
+    Board* board = Board::Instance();
     if (board == nullptr) {
         std::fprintf(stderr, "quibblox: the demo needs a board, and this scene has none\n");
         return 2;
@@ -42,7 +42,7 @@ int RunDemo(const AppOptions& options) {
             break;
         session.world().ReleaseKeys({KeyOf(*move)});
         session.Frame();
-        board = FindBoard(session.engine());
+        board = Board::Instance();
         if (board == nullptr)
             break;
     }
@@ -51,7 +51,7 @@ int RunDemo(const AppOptions& options) {
 
     const std::string shot = options.screenshot.value_or((session.dataDir() / "demo.png").string());
     const std::string error = session.Screenshot(shot);
-    board = FindBoard(session.engine());
+    board = Board::Instance();
     std::printf("demo: %d moves by the bot; state %s; coins %d -> %d\n", moves,
                 board ? StateName(*board).c_str() : "none", coinsBefore,
                 CoinManager::instance() ? CoinManager::instance()->Coins() : 0);

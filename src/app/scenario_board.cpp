@@ -99,7 +99,7 @@ void AddGameScenarioVerbs(ScenarioRunner& runner) {
     // One adapter at a time; it points at whichever board the scene has now.
     auto adapter = std::make_shared<std::unique_ptr<ClassicScenarioBoard>>();
     AddBoardVerbs(runner, [&engine, adapter]() -> ScenarioBoard* {
-        Board* board = FindBoard(engine);
+        Board* board = Board::Instance();
         if (board == nullptr)
             return nullptr;
         *adapter = std::make_unique<ClassicScenarioBoard>(*board);

@@ -42,8 +42,8 @@
 // so it removes that tile wherever it stands by then, and always releases the state loop. A
 // monster on its way to its goal counts for no power-up (IsLeaving).
 //
-// Finding the board: Board::Instance() (the live board of the current engine's scene, or
-// null); FindBoard(engine) in board_probe.h asks the same of a given engine.
+// Finding the board: Board::Instance() is the one way (the live board of the current engine's
+// scene, or null); the swipe recogniser, the navigation, tests and tools all ask it.
 //
 // For tests and the scenario runner: CellsSnapshot(), NodeAt(), IsSettled(), StateName() and
 // the placement operations; see also board_probe.h.

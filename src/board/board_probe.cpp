@@ -7,14 +7,6 @@
 
 namespace qb {
 
-Board* FindBoard(Engine& engine) {
-    if (Object* holder = engine.Find("NodeBoard")) {
-        if (Board* board = holder->GetComponent<Board>())
-            return board;
-    }
-    return engine.FindObjectOfType<Board>();
-}
-
 std::string PlaceTile(Board& board, int x, int y, int value) {
     Node* node = board.NodeAt({x, y});
     if (node == nullptr)

@@ -3,7 +3,7 @@
 // scenario language: place a tile, clear the board, is it settled, its text picture, its
 // state's name.
 //
-//   Board* board = FindBoard(engine);            // the board on "NodeBoard", or null
+//   Board* board = Board::Instance();            // the board of the running scene, or null
 //   std::string error = PlaceTile(*board, 1, 2, 8);   // empty, or why not
 //   while (!IsSettled(*board)) engine.Step(1 / 60.0f);
 //
@@ -16,9 +16,7 @@
 namespace qb {
 
 class Board;
-class Engine;
 
-Board* FindBoard(Engine& engine);
 std::string PlaceTile(Board& board, int x, int y, int value);
 void ClearBoard(Board& board);
 bool IsSettled(const Board& board);

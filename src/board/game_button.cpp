@@ -35,7 +35,7 @@ constexpr std::array<MapBound, 9> kMaps = {{
 
 void GameButton::OnCreate() {
     slot_.Set(this);
-    bd = engine().FindObjectOfType<Board>();
+    bd = Board::Instance();
 }
 
 std::string_view GameButton::MapSceneOfLevel(int level) {

@@ -9,7 +9,7 @@
 namespace qb {
 
 void TouchInputManager::OnCreate() {
-    bd = engine().FindObjectOfType<Board>();
+    bd = Board::Instance();
 }
 
 bool TouchInputManager::IsPointerOverUIObject() const {

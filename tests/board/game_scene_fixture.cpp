@@ -88,7 +88,7 @@ Board& GameSceneTest::StartLevel(const LevelSetup& setup) {
 }
 
 Board& GameSceneTest::board() {
-    Board* found = FindBoard(world.engine());
+    Board* found = Board::Instance();
     if (found == nullptr)
         throw std::runtime_error("no board in the scene");
     return *found;

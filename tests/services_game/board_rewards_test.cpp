@@ -55,7 +55,7 @@ protected:
     Board& StartGame() {
         EXPECT_TRUE(world.LoadScene("Game"));
         world.StepSeconds(1.0f);
-        Board* board = FindBoard(world.engine());
+        Board* board = Board::Instance();
         EXPECT_NE(board, nullptr);
         NewEvents();
         NewCalls();
