@@ -103,7 +103,7 @@ public:
         }
         if (HandlePanels())
             return;
-        Board* board = FindBoard(engine_);
+        Board* board = Board::Instance();
         if (board == nullptr || !IsSettled(*board) || StateName(*board) != "WAIT")
             return;
         if (CoinManager* coins = CoinManager::instance(); coins != nullptr && coins->Coins() < kCoinFloor) {
