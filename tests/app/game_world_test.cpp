@@ -29,10 +29,11 @@ protected:
         Log::SetEcho(false);
     }
     ~GameWorldTest() override {
-        Log::SetEcho(true);
+        Log::SetEcho(echoWas);
         std::filesystem::remove_all(dataDir);
     }
 
+    const bool echoWas = Log::Echo();
     std::filesystem::path dataDir;
     AppOptions options;
 };
