@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "app/scenario_runner.h"
+#include "app/scenario_rush.h"
 #include "app/scenario_video.h"
 #include "board/board.h"
 #include "board/board_probe.h"
@@ -96,15 +97,18 @@ void AddBoardVerbs(ScenarioRunner& runner, std::function<ScenarioBoard*()> find)
 
 void AddGameScenarioVerbs(ScenarioRunner& runner) {
     Engine& engine = runner.context().session.engine();
-    // One adapter at a time; it points at whichever board the scene has now.
-    auto adapter = std::make_shared<std::unique_ptr<ClassicScenarioBoard>>();
+    // One adapter at a time; it points at whichever board the scene has now: the classic
+    // board, else the rush board.
+    auto adapter = std::make_shared<std::unique_ptr<ScenarioBoard>>();
     AddBoardVerbs(runner, [&engine, adapter]() -> ScenarioBoard* {
-        Board* board = Board::Instance();
-        if (board == nullptr)
-            return nullptr;
-        *adapter = std::make_unique<ClassicScenarioBoard>(*board);
+        if (Board* board = Board::Instance()) {
+            *adapter = std::make_unique<ClassicScenarioBoard>(*board);
+        } else {
+            *adapter = FindRushScenarioBoard(engine);
+        }
         return adapter->get();
     });
+    AddRushScenarioVerbs(runner);
 
     const ScenarioContext ctx = runner.context();
     runner.verbs().Add({"print coins", "print coins",

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/game_button.h"
+#include "board/play/coloured_puffs.h"
 #include "board/play/motion_watch.h"
 #include "board/play/node_object.h"
 #include "board/small_monster_object.h"
@@ -33,9 +34,7 @@ Board::~Board() = default;
 void Board::OnCreate() {
     _inst.Set(this);
     level_.progressBar = engine().FindObjectOfType<LevelProgressBar>();
-    coins_ = &object().AddComponent<FlyingCoins>();
-    coins_->Configure(*this);
-    coins_->motion = sharedMotion();
+    coins_ = &AddFlyingCoins(object(), *this);
     Ref<Board> self(this);
     coins_->onShownChange = [self] {
         if (Board* board = self.get())
@@ -206,14 +205,7 @@ void Board::ShowAnimationThenDestroy(Node* nodeObject, int32_t waitMultiplier, b
 }
 
 PlayGrid::PuffMaker Board::MakePuff() const {
-    return [puffTemplate = poofAnimationObject](Object& parent, int32_t value) -> Ref<Object> {
-        Object* made = Instantiate(puffTemplate, parent);
-        if (made == nullptr)
-            return {};
-        if (PoofAnimation* poof = made->GetComponent<PoofAnimation>())
-            poof->SetColor(value);
-        return made;
-    };
+    return ColouredPuffs(poofAnimationObject);
 }
 
 void Board::ClearTilesForNextLevel() {

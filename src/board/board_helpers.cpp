@@ -25,16 +25,6 @@ void SetLevelStars(int32_t stars) {
         levels->SetLevelStars(stars);
 }
 
-void SetText(const Ref<Text>& label, std::string text) {
-    if (Text* t = label.get())
-        t->text = std::move(text);
-}
-
-void SetActive(const Ref<Object>& object, bool active) {
-    if (Object* o = object.get())
-        o->SetActive(active);
-}
-
 bool IsShowing(const Ref<Object>& object) {
     const Object* o = object.get();
     return o != nullptr && o->activeSelf();

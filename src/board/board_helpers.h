@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/play/coin_balance.h"
+#include "board/play/scene_writes.h"
 #include "platform/core/ref.h"
 
 namespace qb {
@@ -19,8 +20,8 @@ namespace board_detail {
 int32_t CurrentLevel();
 int32_t LevelStars();
 void SetLevelStars(int32_t stars);
-void SetText(const Ref<Text>& label, std::string text);
-void SetActive(const Ref<Object>& object, bool active);
+using qb::SetActive;
+using qb::SetText;
 bool IsShowing(const Ref<Object>& object);
 // The filled or empty star picture; with punch, the star's punch-scale.
 void SetStar(const Ref<Image>& star, bool filled, bool punch);

@@ -5,6 +5,7 @@
 #include "board/board.h"
 #include "board/board_helpers.h"
 #include "board/play/node_object.h"
+#include "board/play/price_label.h"
 #include "board/play/tile_style_holder.h"
 #include "board/rules/monster_values.h"
 #include "platform/core/engine.h"
@@ -28,17 +29,6 @@ void LogEvent(std::string_view name) {
 void HideIfShowing(const Ref<Object>& object) {
     if (IsShowing(object))
         SetActive(object, false);
-}
-
-// The price label of a power-up button: the second child of its first child.
-Text* PriceLabel(const Ref<Object>& button) {
-    const Object* b = button.get();
-    if (b == nullptr || b->ChildCount() < 1)
-        return nullptr;
-    const Object& holder = b->Child(0);
-    if (holder.ChildCount() < 2)
-        return nullptr;
-    return holder.Child(1).GetComponent<Text>();
 }
 
 bool HasBricks(const LevelData& level) {

@@ -1,7 +1,5 @@
 #include "board/touch_input_manager.h"
 
-#include <cmath>
-
 #include "board/board.h"
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
@@ -30,9 +28,7 @@ void TouchInputManager::Update() {
                     isSwipe = false;
                     break;
                 }
-                isSwipe = true;
-                fingerStartTime = engine().time().time;
-                fingerStartPos = touch.position;
+                Begin(touch.position, engine().time().time);
                 break;
             case TouchPhase::Canceled:
                 isSwipe = false;
@@ -50,16 +46,10 @@ void TouchInputManager::Update() {
 
 void TouchInputManager::Lift(const Touch& touch, bool boardWaits) {
     Board* board = bd.get();
-    if (board == nullptr || !boardWaits || !isSwipe)
+    if (board == nullptr || !boardWaits)
         return;
-    const Vec2 d = touch.position - fingerStartPos;
-    if (engine().time().time - fingerStartTime >= maxSwipeTime || d.Length() <= minSwipeDist)
-        return;
-    if (std::fabs(d.x) > std::fabs(d.y)) {
-        board->MoveTo(d.x > 0 ? Direction::RIGHT : Direction::LEFT);
-    } else {
-        board->MoveTo(d.y > 0 ? Direction::UP : Direction::DOWN);
-    }
+    if (const std::optional<Direction> dir = Judge(touch.position, engine().time().time))
+        board->MoveTo(*dir);
 }
 
 }  // namespace qb

@@ -19,8 +19,8 @@
 // The scene creates it after the board (it looks the board up when it is created), so the
 // board's frame step runs first in every frame.
 
+#include "board/play/swipe_gesture.h"
 #include "platform/core/component.h"
-#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 namespace qb {
@@ -28,13 +28,10 @@ namespace qb {
 class Board;
 struct Touch;
 
-class TouchInputManager : public Component {
+// The tracking record (fingerStartTime, fingerStartPos, isSwipe, minSwipeDist, maxSwipeTime)
+// and the judging of a lift-off are the play core's SwipeGesture.
+class TouchInputManager : public Component, public SwipeGesture {
 public:
-    float fingerStartTime = 0;
-    Vec2 fingerStartPos;
-    bool isSwipe = false;
-    float minSwipeDist = 50;
-    float maxSwipeTime = 1.5f;
     Ref<Board> bd;
 
     // The pointer is over an interface element, or one holds the selection.

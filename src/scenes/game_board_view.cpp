@@ -46,7 +46,7 @@ Object& MakeCell(Object& parent) {
 
 }  // namespace
 
-Object& BuildBoardView(const Widgets& ui, Object& canvas, BoardSceneFields& fields) {
+Object& BuildBoardView(const Widgets& ui, Object& canvas, PlaySceneFields& fields) {
     Object& board = CreateUiObject(canvas, "NodeBoard", {0, kBoardY}, {kBoardSize, kBoardSize});
     AddImage(board, "ui/board_background", {kBoardSize, kBoardSize}).raycastTarget = false;
 

@@ -28,26 +28,9 @@ void BuildLevelBadge(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
         &ui.Caption(badge, "LevelNumberText", "1", 74, {0, -16}, {260, 84}, p.onPlate, 5);
 }
 
-void BuildCoinCounter(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
-    const Palette& p = ui.palette();
-    Object& counter = ui.Plate(hud, "coinCounter", {350, kTopRowY}, {300, 112}, p.plateDeep.WithAlpha(0.78f),
-                               56, 5, p.accent)
-                          .object();
-    Image& coin = ui.Picture(counter, "coinAnimationDestination", "ui/coin", {-118, 0}, {118, 118});
-    fields.coinAnimationDestination = &coin.object();
-    Text& amount = ui.Caption(counter, "coinText", "0", 60, {34, 0}, {200, 84}, p.onPlate, 5);
-    fields.coinText = &amount;
-}
-
 void BuildTimeBar(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
-    Object& bar = CreateUiObject(hud, "progressBar", {0, kTimeRowY}, {800, 72});
-    AddImage(bar, "ui/time_bar_frame", {800, 72}).raycastTarget = false;
-    Object& fillObject = CreateUiObject(bar, "bar_fill", {0, 0}, {760, 40});
-    Image& fill = AddImage(fillObject, "ui/time_bar_fill", {760, 40});
-    fill.raycastTarget = false;
-    fill.fillMethod = FillMethod::Horizontal;
-    fill.fillOrigin = 0;
-    bar.AddComponent<LevelProgressBar>(Ref<Image>(&fill), Color::White()).InitColor();
+    Image& fill = BuildTimeBarFill(hud, {0, kTimeRowY});
+    fill.object().parent()->AddComponent<LevelProgressBar>(Ref<Image>(&fill), Color::White()).InitColor();
 
     // The stars sit on the bar where they are lost: the third when the fill passes two
     // thirds, the second at one third; the first stays to the end.
@@ -96,10 +79,32 @@ void BuildGoalRow(const Widgets& ui, Object& hud, BoardSceneFields& fields) {
 
 }  // namespace
 
+void BuildCoinCounter(const Widgets& ui, Object& hud, CoinSceneFields& fields, Vec2 position) {
+    const Palette& p = ui.palette();
+    Object& counter =
+        ui.Plate(hud, "coinCounter", position, {300, 112}, p.plateDeep.WithAlpha(0.78f), 56, 5, p.accent)
+            .object();
+    Image& coin = ui.Picture(counter, "coinAnimationDestination", "ui/coin", {-118, 0}, {118, 118});
+    fields.coinAnimationDestination = &coin.object();
+    Text& amount = ui.Caption(counter, "coinText", "0", 60, {34, 0}, {200, 84}, p.onPlate, 5);
+    fields.coinText = &amount;
+}
+
+Image& BuildTimeBarFill(Object& hud, Vec2 position) {
+    Object& bar = CreateUiObject(hud, "progressBar", position, {800, 72});
+    AddImage(bar, "ui/time_bar_frame", {800, 72}).raycastTarget = false;
+    Object& fillObject = CreateUiObject(bar, "bar_fill", {0, 0}, {760, 40});
+    Image& fill = AddImage(fillObject, "ui/time_bar_fill", {760, 40});
+    fill.raycastTarget = false;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillOrigin = 0;
+    return fill;
+}
+
 void BuildHud(const Widgets& ui, Object& canvas, BoardSceneFields& fields) {
     Object& hud = CreateUiObject(canvas, "hud", {0, 0}, {1080, 1920});
     BuildLevelBadge(ui, hud, fields);
-    BuildCoinCounter(ui, hud, fields);
+    BuildCoinCounter(ui, hud, fields, {350, kTopRowY});
     BuildTimeBar(ui, hud, fields);
     BuildGoalRow(ui, hud, fields);
 }

@@ -32,7 +32,15 @@ Text& CoinAmount(const Widgets& ui, Object& parent, std::string name, std::strin
                       {position.x + size * 0.55f, position.y}, {size * 3, size}, ui.palette().onSurface);
 }
 
-// A pill button with a play icon before its caption: a rewarded-video offer.
+// The captions under a pair of round buttons (home and map).
+void ButtonCaptions(const Widgets& ui, Object& panel, std::string homeName, std::string mapName, float y) {
+    const Color ink = ui.palette().onSurface;
+    ui.Caption(panel, std::move(homeName), texts::kHome, 44, {-130, y}, {220, 60}, ink);
+    ui.Caption(panel, std::move(mapName), texts::kMap, 44, {130, y}, {220, 60}, ink);
+}
+
+}  // namespace
+
 Object& VideoButton(const Widgets& ui, Object& parent, std::string name, UiString caption, Vec2 position,
                     Vec2 size, Color tint, std::function<void()> onClick) {
     Object& button = ui.PillButton(parent, std::move(name), "", position, size, tint, std::move(onClick));
@@ -42,14 +50,19 @@ Object& VideoButton(const Widgets& ui, Object& parent, std::string name, UiStrin
     return button;
 }
 
-// The captions under a pair of round buttons (home and map).
-void ButtonCaptions(const Widgets& ui, Object& panel, std::string homeName, std::string mapName, float y) {
-    const Color ink = ui.palette().onSurface;
-    ui.Caption(panel, std::move(homeName), texts::kHome, 44, {-130, y}, {220, 60}, ink);
-    ui.Caption(panel, std::move(mapName), texts::kMap, 44, {130, y}, {220, 60}, ink);
+Object& BuildPauseButtonAndMenu(const Widgets& ui, Object& canvas, std::function<void()> pause,
+                                std::function<void()> unpause) {
+    const Palette& p = ui.palette();
+    ui.RoundButton(canvas, "pauseButton", "ui/icon_pause", {-420, 830}, 150, p.accent, std::move(pause));
+    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle, {760, 1050}).panel;
+    // The output switches, as in the home screen's settings menu.
+    PauseMenu& switches = menu.AddComponent<PauseMenu>();
+    switches.menuPanel = &menu;
+    home_scene::BuildSwitchRow(ui, menu, switches, {texts::kMusic, texts::kSound, texts::kVibration}, 270,
+                               130, 200);
+    ui.PillButton(menu, "resumeButton", texts::kResume, {0, 40}, {480, 160}, p.positive, std::move(unpause));
+    return menu;
 }
-
-}  // namespace
 
 std::function<void()> OnBoard(Board& board, void (Board::*action)()) {
     Ref<Board> target(&board);
@@ -61,17 +74,8 @@ std::function<void()> OnBoard(Board& board, void (Board::*action)()) {
 
 void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board) {
     const Palette& p = ui.palette();
-    ui.RoundButton(canvas, "pauseButton", "ui/icon_pause", {-420, 830}, 150, p.accent,
-                   OnBoard(board, &Board::PauseMenu));
-
-    Object& menu = ui.ModalPanel(canvas, "menuPanel", texts::kPauseTitle, {760, 1050}).panel;
-    // The output switches, as in the home screen's settings menu.
-    PauseMenu& switches = menu.AddComponent<PauseMenu>();
-    switches.menuPanel = &menu;
-    home_scene::BuildSwitchRow(ui, menu, switches, {texts::kMusic, texts::kSound, texts::kVibration}, 270,
-                               130, 200);
-    ui.PillButton(menu, "resumeButton", texts::kResume, {0, 40}, {480, 160}, p.positive,
-                  OnBoard(board, &Board::UnpauseGame));
+    Object& menu = BuildPauseButtonAndMenu(ui, canvas, OnBoard(board, &Board::PauseMenu),
+                                           OnBoard(board, &Board::UnpauseGame));
     ui.RoundButton(menu, "homeButton", "ui/icon_home", {-130, -210}, 180, p.accent,
                    OnBoard(board, &Board::Gohome));
     ui.RoundButton(menu, "mapButton", "ui/icon_map", {130, -210}, 180, p.informative,
@@ -159,8 +163,17 @@ void BuildPowerUpPanels(const Widgets& ui, Object& canvas, Board& board) {
     ui.PillButton(skip, "skipNoButton", texts::kSkipNo, {140, -250}, {250, 140}, p.negative,
                   OnBoard(board, &Board::HideSkipLevelConfirmationPanel));
 
+    const ShopPanels shop =
+        BuildShopPanels(ui, canvas,
+                        {OnBoard(board, &Board::HundredCoinsReward), OnBoard(board, &Board::HideShopDialog),
+                         OnBoard(board, &Board::CloseCongrats)});
+    board.shopPanel = &shop.shopPanel;
+    board.congratsPanel = &shop.congratsPanel;
+}
+
+ShopPanels BuildShopPanels(const Widgets& ui, Object& canvas, const ShopActions& actions) {
+    const Palette& p = ui.palette();
     Object& shop = ui.ModalPanel(canvas, "shopPanel", texts::kShopTitle, {760, 1050}).panel;
-    board.shopPanel = &shop;
     ui.Picture(shop, "shopCoins", "ui/coin", {0, 230}, {170, 170});
     ui.CardText(shop, "shopHint", texts::kShopHint, 42, {0, 70}, {600, 130});
     ShopScript& script = shop.AddComponent<ShopScript>();
@@ -173,23 +186,21 @@ void BuildPowerUpPanels(const Widgets& ui, Object& canvas, Board& board) {
                 std::move(watch));
     Object& gift =
         ui.PillButton(shop, "shopGiftButton", texts::kShopGift, {0, -250}, {480, 140}, p.positive, {});
-    Ref<Board> giver(&board);
     Ref<Object> giftButton(&gift);
-    gift.GetComponent<Button>()->AddListener([giver, giftButton] {
+    gift.GetComponent<Button>()->AddListener([gift = actions.gift, giftButton] {
         if (Object* g = giftButton.get())
             g->SetActive(false);  // one gift per visit
-        if (Board* b = giver.get())
-            b->HundredCoinsReward();
+        if (gift)
+            gift();
     });
-    ui.RoundButton(shop, "shopCloseButton", "ui/icon_close", {300, 450}, 120, p.negative,
-                   OnBoard(board, &Board::HideShopDialog));
+    ui.RoundButton(shop, "shopCloseButton", "ui/icon_close", {300, 450}, 120, p.negative, actions.close);
 
     Object& congrats = ui.ModalPanel(canvas, "congratsPanel", texts::kCongratsTitle).panel;
-    board.congratsPanel = &congrats;
     ui.Picture(congrats, "congratsCoin", "ui/coin", {0, 130}, {220, 220});
     ui.Caption(congrats, "congratsAmount", texts::kCongratsAmount, 72, {0, -60}, {600, 100}, p.onSurface);
     ui.PillButton(congrats, "congratsOkButton", texts::kOk, {0, -250}, {400, 150}, p.positive,
-                  OnBoard(board, &Board::CloseCongrats));
+                  actions.closeCongrats);
+    return {shop, congrats};
 }
 
 }  // namespace qb::game_scene

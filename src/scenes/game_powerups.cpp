@@ -110,6 +110,8 @@ void BuildToast(const Widgets& ui, Object& canvas, Board& board) {
     board.trashToastAnim = &anim;
 }
 
+}  // namespace
+
 Object& MakeCoin(Object& parent) {
     Object& coin = CreateUiObject(parent, "coin", {0, 0}, {84, 84});
     AddImage(coin, "ui/coin", {84, 84}).raycastTarget = false;
@@ -150,8 +152,6 @@ Object& MakePuff(const Widgets& ui, Object& parent) {
     return puff;
 }
 
-}  // namespace
-
 void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board) {
     board.lockedHint = "ui/icon_lock";
     board.DefaultTrashSprite = "ui/icon_trash";
@@ -181,12 +181,16 @@ void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board) {
         &Tutorial(ui, canvas, "BrickBreakTutorial", game_texts::kTutorialBrickBreak, buttonX(2));
     BuildToast(ui, canvas, board);
 
-    board.coinContainer = &CreateUiObject(canvas, "coinContainer", {0, 0}, {1080, 1920});
-    board.coinTemplate = MakeCoin;
-    board.maxCoins = kFlyingCoins;
-    board.minAnimationDuration = 0.55f;
-    board.maxAnimationDuration = 0.95f;
-    board.poofAnimationObject = [ui](Object& parent) -> Object& { return MakePuff(ui, parent); };
+    BuildCoinLayer(ui, canvas, board, board);
+}
+
+void BuildCoinLayer(const Widgets& ui, Object& canvas, CoinSceneFields& coins, PlaySceneFields& play) {
+    coins.coinContainer = &CreateUiObject(canvas, "coinContainer", {0, 0}, {1080, 1920});
+    coins.coinTemplate = MakeCoin;
+    coins.maxCoins = kFlyingCoins;
+    coins.minAnimationDuration = 0.55f;
+    coins.maxAnimationDuration = 0.95f;
+    play.poofAnimationObject = [ui](Object& parent) -> Object& { return MakePuff(ui, parent); };
 }
 
 }  // namespace qb::game_scene

@@ -77,7 +77,27 @@ std::string MonsterFile(int32_t index) {
     return index == kBrickStyleIndex ? "brick" : "monster_" + std::to_string(2 << index);
 }
 
-void BuildStyleHolders(Engine& engine) {
+}  // namespace
+
+void game_scene::AddBackKeyAndMusic(Engine& engine, Object& on, const BackActions& back) {
+    // Escape goes back one screen: out of the pause menu or the shop, else home.
+    on.AddComponent<BackKey>([back] {
+        if (const Object* menu = back.menuPanel.get(); menu != nullptr && menu->activeSelf()) {
+            back.closeMenu();
+        } else if (const Object* shop = back.shopPanel.get(); shop != nullptr && shop->activeSelf()) {
+            back.closeShop();
+        } else {
+            back.home();
+        }
+    });
+    Object& music = home_scene::BuildMusicPlayer(engine, "sounds/music_game", 0.8f);
+    if (Object* menu = back.menuPanel.get()) {
+        if (PauseMenu* switches = menu->GetComponent<PauseMenu>())
+            switches->musicObject = &music;
+    }
+}
+
+void game_scene::BuildStyleHolders(Engine& engine) {
     TileStyleHolder& styles = engine.CreateObject("TileStyleHolder").AddComponent<TileStyleHolder>();
     for (int32_t i = 0; i < TileStyleHolder::kStyleCount; ++i) {
         const auto slot = static_cast<size_t>(i);
@@ -96,27 +116,28 @@ void BuildStyleHolders(Engine& engine) {
     stars.starEmpty = "ui/star_empty";
 }
 
-}  // namespace
-
-void BuildGameScene(Engine& engine) {
+Object& game_scene::BuildPlayScaffold(Engine& engine, std::string background) {
     PlayClickSound(EnsureEventSystem(engine));
     BuildGameManagers(engine);
-    // The tiles pick their pictures by the monster theme; the first screen that runs writes
-    // the default theme, and on a first run that may be this one.
-    if (!Prefs().HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
-        Prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DEFAULT_THEME_MONSTERS);
-    // Likewise the sound and vibration switches, which the home screen's settings menu turns
-    // on at its first start: a run that begins here would otherwise play silently.
+    // The sound and vibration switches, which the home screen's settings menu turns on at its
+    // first start: a run that begins in a play scene would otherwise play silently.
     for (std::string_view key : {Constants::PREFS_SOUND_ON, Constants::PREFS_VIBRATE_ON}) {
         if (!Prefs().HasKey(key))
             Prefs().SetInt(key, 1);
     }
     BuildStyleHolders(engine);
-
-    const Widgets ui = SceneWidgets();
     Object& canvas = CreateCanvas(engine, "Canvas");
-    Image& background = AddImage(canvas.CreateChild("background"), "backgrounds/beach", {1080, 1920});
-    background.raycastTarget = false;
+    AddImage(canvas.CreateChild("background"), std::move(background), {1080, 1920}).raycastTarget = false;
+    return canvas;
+}
+
+void BuildGameScene(Engine& engine) {
+    // The tiles pick their pictures by the monster theme; the first screen that runs writes
+    // the default theme, and on a first run that may be this one.
+    if (!Prefs().HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
+        Prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DEFAULT_THEME_MONSTERS);
+    Object& canvas = game_scene::BuildPlayScaffold(engine, "backgrounds/beach");
+    const Widgets ui = SceneWidgets();
 
     BoardSceneFields fields;
     fields.mergeSound = "sounds/merge";
@@ -139,23 +160,10 @@ void BuildGameScene(Engine& engine) {
     GameButton& navigation = engine.CreateObject("GameButton").AddComponent<GameButton>();
     navigation.shopPanel = board.shopPanel;
     navigation.gamePanel = &gamePanel;
-    // Escape goes back one screen: out of the pause menu or the shop, else home.
-    Ref<Board> backTo(&board);
-    navigation.object().AddComponent<BackKey>([backTo] {
-        Board* b = backTo.get();
-        if (b == nullptr)
-            return;
-        if (const Object* menu = b->menuPanel.get(); menu != nullptr && menu->activeSelf()) {
-            b->UnpauseGame();
-        } else if (const Object* shop = b->shopPanel.get(); shop != nullptr && shop->activeSelf()) {
-            b->HideShopDialog();
-        } else {
-            b->Gohome();
-        }
-    });
-    Object& music = home_scene::BuildMusicPlayer(engine, "sounds/music_game", 0.8f);
-    if (PauseMenu* switches = board.menuPanel.get()->GetComponent<PauseMenu>())
-        switches->musicObject = &music;
+    game_scene::AddBackKeyAndMusic(
+        engine, navigation.object(),
+        {board.menuPanel, board.shopPanel, game_scene::OnBoard(board, &Board::UnpauseGame),
+         game_scene::OnBoard(board, &Board::HideShopDialog), game_scene::OnBoard(board, &Board::Gohome)});
     engine.CreateObject("TouchInputManager").AddComponent<TouchInputManager>();
     home_scene::LocalizeKeyedLabels(engine);
 }
@@ -164,6 +172,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kGame), BuildGameScene);
     engine.RegisterScene(std::string(scene_names::kFirstLoading), BuildFirstLoadingScene);
     engine.RegisterScene(std::string(scene_names::kHomeScreen), BuildHomeScene);
+    engine.RegisterScene(std::string(scene_names::kRushMode), BuildRushModeScene);
 }
 
 }  // namespace qb

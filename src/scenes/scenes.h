@@ -22,4 +22,8 @@ void BuildHomeScene(Engine& engine);
 // review prompts): every scene that can open a run makes it; a later copy removes itself.
 void BuildGameManagers(Engine& engine);
 
+// Rush mode: score, best score and the timer bar, the rush board, the two boosts, the pause
+// menu, the shop and the game-over panel, and the rush swipe recogniser.
+void BuildRushModeScene(Engine& engine);
+
 }  // namespace qb

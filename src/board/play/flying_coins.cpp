@@ -68,37 +68,52 @@ void FlyingCoins::AnimateCoins(Vec3 from, int32_t amount) {
 }
 
 void FlyingCoins::FlyCoins(Vec3 from, int32_t amount) {
-    Ref<FlyingCoins> self(this);
-    const std::shared_ptr<MotionWatch> watch = motion.lock();
     for (int32_t i = 0; i < 2 * amount; ++i) {
         const bool credits = i % 2 == 0;
-        Ref<Object> coin;
-        while (!coinsAnimationQueue.empty() && !coin) {
-            coin = coinsAnimationQueue.front();
-            coinsAnimationQueue.pop();
-        }
-        if (!coin) {
-            // No idle coin object: the coin is shown at once instead of flying.
-            if (credits)
-                coinsLanding_ -= 1;
-            continue;
-        }
-        if (Image* image = coin->GetComponent<Image>())
-            image->color = Color::White();
-        coin->SetWorldPosition(from);
-        coin->SetAsLastSibling();
-        const float seconds = engine().random().Range(scene.minAnimationDuration, scene.maxAnimationDuration);
-        if (credits)
-            Track(StartRoutine(PlayCoinSound(coin, i)));
-        const Tween flight = TweenMoveWorld(*coin, targetPosition, seconds)
-                                 .SetEase(Ease::InOutBack)
-                                 .OnComplete([self, coin, credits] {
-                                     if (FlyingCoins* coins = self.get())
-                                         coins->LandCoin(coin, credits);
-                                 });
-        if (watch)
-            watch->Track(flight);
+        // No idle coin object: the coin is shown at once instead of flying.
+        if (!Launch(from, i, credits) && credits)
+            coinsLanding_ -= 1;
     }
+}
+
+int32_t FlyingCoins::FlyPayingCoins(Vec3 from, int32_t count) {
+    int32_t paid = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const bool credits = i % 2 == 0;
+        // Credited at take-off, so leaving the scene while it flies loses nothing.
+        if (Launch(from, i, credits) && credits) {
+            Credit(1);
+            paid += 1;
+        }
+    }
+    return paid;
+}
+
+bool FlyingCoins::Launch(Vec3 from, int32_t index, bool credits) {
+    Ref<Object> coin;
+    while (!coinsAnimationQueue.empty() && !coin) {
+        coin = coinsAnimationQueue.front();
+        coinsAnimationQueue.pop();
+    }
+    if (!coin)
+        return false;
+    if (Image* image = coin->GetComponent<Image>())
+        image->color = Color::White();
+    coin->SetWorldPosition(from);
+    coin->SetAsLastSibling();
+    const float seconds = engine().random().Range(scene.minAnimationDuration, scene.maxAnimationDuration);
+    if (credits)
+        Track(StartRoutine(PlayCoinSound(coin, index)));
+    Ref<FlyingCoins> self(this);
+    const Tween flight = TweenMoveWorld(*coin, targetPosition, seconds)
+                             .SetEase(Ease::InOutBack)
+                             .OnComplete([self, coin, credits] {
+                                 if (FlyingCoins* coins = self.get())
+                                     coins->LandCoin(coin, credits);
+                             });
+    if (const std::shared_ptr<MotionWatch> watch = motion.lock())
+        watch->Track(flight);
+    return true;
 }
 
 void FlyingCoins::LandCoin(const Ref<Object>& coin, bool credits) {
@@ -114,6 +129,8 @@ void FlyingCoins::LandCoin(const Ref<Object>& coin, bool credits) {
     coinsLanding_ -= 1;
     if (!CurrentlyAnimatingCoins)
         ShowCoinLabels(ShownCoinTarget());
+    if (onPayingCoinLanded)
+        onPayingCoinLanded();
     ShownChanged();
 }
 

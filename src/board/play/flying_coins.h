@@ -48,6 +48,8 @@ public:
     bool CurrentlyAnimatingCoins = false;
     RoutineHandle currentCoinAnimationRoutine;
     std::function<void()> onShownChange;
+    // Runs after each paying coin lands, before onShownChange.
+    std::function<void()> onPayingCoinLanded;
     std::weak_ptr<MotionWatch> motion;  // where flights and counts are tracked
 
     // The scene's coin fields; the landing point is read from the counter now.
@@ -60,6 +62,10 @@ public:
     // Adds to the balance now; the labels follow when FlyCoins' coins land.
     void Credit(int32_t amount);
     void FlyCoins(Vec3 from, int32_t amount);
+    // Flies `count` coins from a world position; every second one (the first, the third, ...)
+    // pays one coin, credited as it takes off. A coin that finds the pool empty is skipped,
+    // its pay with it. Returns the coins paid.
+    int32_t FlyPayingCoins(Vec3 from, int32_t count);
 
     // Counting routines: the balance becomes start +/- coins in the first step (stored); the
     // labels count there over `duration`. A decrease leaves the labels on their last step.
@@ -73,6 +79,8 @@ public:
     void CoinCheck();
 
 private:
+    // Takes an idle coin and flies it; false when the pool is empty.
+    bool Launch(Vec3 from, int32_t index, bool credits);
     void LandCoin(const Ref<Object>& coin, bool credits);
     Routine PlayCoinSound(Ref<Object> coin, int32_t multiplier);
     Routine CountCoins(int32_t start, int32_t target, float duration, bool setBalance, bool writeEnd);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/play/flying_coins.h"
 #include "board/play/motion_watch.h"
 #include "board/play/node_object.h"
 #include "board/play/punch.h"
@@ -52,6 +53,13 @@ void PlayGrid::CreateCells(Engine& engine, const PlaySceneFields& scene) {
         if (Object* background = node->nodeRectObj.get())
             node->position = background->localPosition.xy();
     }
+}
+
+FlyingCoins& PlayGrid::AddFlyingCoins(Object& boardObject, const CoinSceneFields& fields) {
+    FlyingCoins& coins = boardObject.AddComponent<FlyingCoins>();
+    coins.Configure(fields);
+    coins.motion = motion_;
+    return coins;
 }
 
 Node* PlayGrid::NodeAt(GridPoint point) const {

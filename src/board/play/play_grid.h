@@ -47,6 +47,7 @@
 namespace qb {
 
 class Engine;
+class FlyingCoins;
 class MotionWatch;
 class NodeObject;
 
@@ -105,6 +106,10 @@ public:
     // The tile of `node` leaves at once (its value too); after `delay` it shrinks under a puff
     // (atShrink runs then, with the cell) and is gone kPoofSeconds later.
     Routine PoofAway(Node* node, float delay, std::function<void(Node&)> atShrink, PuffMaker makePuff);
+
+    // The board's flying coins: a FlyingCoins added to `boardObject`, set up from the scene's
+    // coin fields and tracked in this grid's motion.
+    FlyingCoins& AddFlyingCoins(Object& boardObject, const CoinSceneFields& fields);
 
     MotionWatch& motion() const { return *motion_; }
     const std::shared_ptr<MotionWatch>& sharedMotion() const { return motion_; }
