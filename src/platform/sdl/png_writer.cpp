@@ -1,5 +1,6 @@
 #include "platform/sdl/png_writer.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cerrno>
@@ -37,6 +38,14 @@ bool WriteChunk(std::FILE* file, const char type[4], const uint8_t* data, size_t
            std::fwrite(tail.data(), 1, tail.size(), file) == tail.size();
 }
 
+// Takes away what a failed write left at path, but only a regular file: a screenshot aimed at a
+// device or a pipe must never delete it.
+void RemovePartialFile(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+        std::remove(path.c_str());
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const PngRowSource& rows, std::string* error) {
@@ -53,7 +62,7 @@ bool WritePng(const std::string& path, int width, int height, const PngRowSource
         return fail(std::strerror(errno));
     auto failAndRemove = [&](const std::string& why) {
         file.reset();
-        std::remove(path.c_str());
+        RemovePartialFile(path);
         return fail(why);
     };
 
@@ -109,7 +118,7 @@ bool WritePng(const std::string& path, int width, int height, const PngRowSource
     // all there and must not be reported as written.
     if (std::fclose(file.release()) != 0) {
         const std::string why = std::strerror(errno);
-        std::remove(path.c_str());
+        RemovePartialFile(path);
         return fail(why);
     }
     return true;
