@@ -1,5 +1,6 @@
 #include "app/scenario_rush.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -77,9 +78,10 @@ void AddRushScenarioVerbs(ScenarioRunner& runner) {
                             const RushBoard* board = FindRushBoard(engine);
                             if (board == nullptr)
                                 return kNoRushBoard;
+                            // A clock that has run out reads 0, not a sliver below it.
+                            const double left = std::max(0.0, static_cast<double>(board->timeLeft));
                             char seconds[32];
-                            std::snprintf(seconds, sizeof seconds, "%.3f",
-                                          static_cast<double>(board->timeLeft));
+                            std::snprintf(seconds, sizeof seconds, "%.3f", left);
                             ctx.out << "time " << seconds << "\n";
                             return "";
                         },

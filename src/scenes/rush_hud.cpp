@@ -58,9 +58,10 @@ void BuildTimer(Object& hud) {
         TimerProgress::Looks{"ui/time_bar_fill", "rush/time_bar_frozen", "rush/time_bar_warning"});
 }
 
-// The digit of the last seconds: big over the board, sliding down as it fades.
-void BuildCountDown(const Widgets& ui, Object& hud, RushSceneFields& fields) {
-    Object& holder = CreateUiObject(hud, "countDown", {0, kCountDownY}, {400, 400});
+}  // namespace
+
+void BuildCountDown(const Widgets& ui, Object& canvas, RushBoard& fields) {
+    Object& holder = CreateUiObject(canvas, "countDown", {0, kCountDownY}, {400, 400});
     CanvasGroup& group = AddCanvasGroup(holder, 0);
     group.blocksRaycasts = false;
     fields.countDownText =
@@ -77,6 +78,8 @@ void BuildCountDown(const Widgets& ui, Object& hud, RushSceneFields& fields) {
     anim.SetExit(std::string(RushBoard::kCountDownState), "Hidden");
     fields.countDownAnim = &anim;
 }
+
+namespace {
 
 // A boost: a plate behind it (a sibling, so the button's own first child is its price tag),
 // the button with its picture and caption, and the tag: a coin (first) and the price (second).
@@ -100,7 +103,6 @@ void BuildHud(const Widgets& ui, Object& canvas, RushSceneFields& fields) {
     BuildScore(ui, hud, fields);
     game_scene::BuildCoinCounter(ui, hud, fields, {350, kTopRowY});
     BuildTimer(hud);
-    BuildCountDown(ui, hud, fields);
 }
 
 void BuildBoosts(const Widgets& ui, Object& canvas, RushBoard& board) {

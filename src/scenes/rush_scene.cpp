@@ -7,7 +7,8 @@
 //   3. the canvas, its background and the HUD (the timer bar before the board, which looks it
 //      up when it is created);
 //   4. the board ("NodeBoard"), which builds its cells at once;
-//   5. the boosts, the flying coins' layer, the pause button and menu, the shop and the
+//   5. the countdown digit over the board, the boosts, the flying coins' layer, the pause button and menu,
+//   the shop and the
 //      game-over panel;
 //   6. the swipe recogniser TouchInputManagerRush: after the board, so in every frame the
 //      board's step (settle, keys, timer) runs before the swipes.
@@ -57,6 +58,7 @@ void BuildRushModeScene(Engine& engine) {
     boardObject.AddComponent<AudioSource>();
     RushBoard& board = boardObject.AddComponent<RushBoard>(std::move(fields));
 
+    rush_scene::BuildCountDown(ui, canvas, board);
     rush_scene::BuildBoosts(ui, canvas, board);
     game_scene::BuildCoinLayer(ui, canvas, board, board);
     rush_scene::BuildPanels(ui, canvas, board);

@@ -14,8 +14,12 @@ class RushBoard;
 namespace rush_scene {
 
 // The top rows: pause-button slot, score, coins, the best-score line, the timer bar with its
-// tick, and the countdown digit over the board. Fills the HUD fields of `fields`.
+// tick. Fills the HUD fields of `fields`.
 void BuildHud(const Widgets& ui, Object& canvas, RushSceneFields& fields);
+
+// The digit of the last seconds, big over the board (so made after it), sliding down as it
+// fades.
+void BuildCountDown(const Widgets& ui, Object& canvas, RushBoard& board);
 
 // The two boosts below the board, each with its price tag (a coin and the price).
 void BuildBoosts(const Widgets& ui, Object& canvas, RushBoard& board);
