@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/game_session.h"
+#include "app/scenario_maps.h"
 #include "app/scenario_runner.h"
 #include "app/scenario_rush.h"
 #include "app/scenario_video.h"
@@ -122,6 +123,7 @@ void AddGameScenarioVerbs(ScenarioRunner& runner) {
                         "`coins N` (the balance)."});
 
     AddRewardedVideoVerbs(runner.verbs(), runner.context().session.services().rewardedVideo);
+    AddMapScenarioVerbs(runner);
 }
 
 }  // namespace qb

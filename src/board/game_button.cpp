@@ -1,10 +1,10 @@
 #include "board/game_button.h"
 
-#include <array>
 #include <string>
 
 #include "board/board.h"
 #include "platform/core/engine.h"
+#include "progress/level_maps.h"
 #include "progress/levels_manager.h"
 #include "progress/scene_names.h"
 
@@ -12,38 +12,14 @@ namespace qb {
 
 InstanceSlot<GameButton> GameButton::slot_;
 
-namespace {
-
-struct MapBound {
-    int lastLevel;
-    std::string_view scene;
-};
-
-constexpr std::array<MapBound, 9> kMaps = {{
-    {60, scene_names::kLevelMapBeach},
-    {120, scene_names::kLevelMapVolcano},
-    {180, scene_names::kLevelMapDesert},
-    {240, scene_names::kLevelMapChina},
-    {300, scene_names::kLevelMapDarkCastle},
-    {360, scene_names::kLevelMap360},
-    {420, scene_names::kLevelMap420},
-    {480, scene_names::kLevelMap480},
-    {520, scene_names::kLevelMap520},
-}};
-
-}  // namespace
-
 void GameButton::OnCreate() {
     slot_.Set(this);
     bd = Board::Instance();
 }
 
 std::string_view GameButton::MapSceneOfLevel(int level) {
-    for (const MapBound& map : kMaps) {
-        if (level <= map.lastLevel)
-            return map.scene;
-    }
-    return {};
+    const LevelMap* map = MapOfLevel(level);
+    return map != nullptr ? map->scene : std::string_view{};
 }
 
 void GameButton::GoHome() {

@@ -173,6 +173,7 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kFirstLoading), BuildFirstLoadingScene);
     engine.RegisterScene(std::string(scene_names::kHomeScreen), BuildHomeScene);
     engine.RegisterScene(std::string(scene_names::kRushMode), BuildRushModeScene);
+    RegisterLevelMapScenes(engine);
 }
 
 }  // namespace qb

@@ -7,9 +7,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_widgets.h"
+#include "scenes/coin_shop_panel.h"
 #include "scenes/home_parts.h"
 #include "scenes/home_texts.h"
-#include "services/ads/shop_script.h"
 #include "shell/home_screen_button.h"
 #include "shell/languages.h"
 #include "shell/settings_menu.h"
@@ -52,19 +52,8 @@ Object& BuildMenu(const Widgets& ui, Object& canvas, HomeScreenButton& home, Men
 }
 
 Object& BuildShop(const Widgets& ui, Object& canvas, HomeScreenButton& home) {
-    constexpr Vec2 kCard{760, 1050};
-    const Palette& p = ui.palette();
-    Object& panel = ui.ModalPanel(canvas, "shopPanel", texts::kShopTitle, kCard).panel;
-    ui.Picture(panel, "shopCoins", "ui/coin", {0, 230}, {170, 170});
-    ui.CardText(panel, "shopHint", texts::kShopHint, 44, {0, 60}, {600, 130});
-    // Added while the panel is hidden: each showing logs one "shop_open".
-    ShopScript& shop = panel.AddComponent<ShopScript>();
-    Object& video = ui.PillButton(panel, "shopVideoButton", "", {0, -120}, {480, 150}, p.informative,
-                                  Call(shop, &ShopScript::WatchHundredCoinsAd));
-    ui.Picture(video, "playIcon", "ui/icon_play", {-130, 4}, {90, 90});
-    ui.Caption(video, "offer", texts::kShopVideo, 60, {40, 4}, {280, 90}, p.onPlate, 5);
-    CloseButton(ui, panel, kCard, Call(home, &HomeScreenButton::shopCloseButton));
-    return panel;
+    return BuildCoinShopPanel(ui, canvas, {texts::kShopTitle, texts::kShopHint, texts::kShopVideo},
+                              Call(home, &HomeScreenButton::shopCloseButton));
 }
 
 Object& BuildLanguages(const Widgets& ui, Object& canvas, HomeScreenButton& home) {

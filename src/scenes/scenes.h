@@ -18,6 +18,13 @@ void BuildGameScene(Engine& engine);
 void BuildFirstLoadingScene(Engine& engine);
 void BuildHomeScene(Engine& engine);
 
+// A level map: its picture scrolling under the star total and the shop, one button per level
+// (from the map's layout file), the marker on the current level, links to the neighbouring
+// maps and home. RegisterLevelMapScenes registers all nine under their scene names.
+struct LevelMap;
+void BuildLevelMapScene(Engine& engine, const LevelMap& map);
+void RegisterLevelMapScenes(Engine& engine);
+
 // The long-lived holder of the game's single instances (coins, stars, levels, colours, ads,
 // review prompts): every scene that can open a run makes it; a later copy removes itself.
 void BuildGameManagers(Engine& engine);

@@ -96,14 +96,14 @@ TEST_F(GameSceneTest, TheMapButtonOpensTheMapOfTheCurrentLevel) {
     EXPECT_TRUE(opened);
 }
 
-TEST_F(GameSceneTest, AMapNotBuiltYetLogsOneLineAndStays) {
+TEST_F(GameSceneTest, TheFirstLevelsMapButtonOpensTheBeachMapWithoutAComplaint) {
     StartLevel();
     ASSERT_TRUE(world.Tap("pauseButton"));
     LogCapture log;
     ASSERT_TRUE(world.Tap("mapButton"));
-    EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(world.engine().activeScene(), "Game");
-    EXPECT_NE(world.Find("menuPanel"), nullptr);
+    EXPECT_EQ(world.engine().activeScene(), "LevelMapBeach");
+    for (const LogLine& line : log.Lines())
+        EXPECT_EQ(line.level, LogLevel::Info) << line.text;
 }
 
 TEST_F(GameSceneTest, HomeOpensTheHomeScreen) {

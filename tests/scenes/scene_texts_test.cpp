@@ -13,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "progress/scene_names.h"
 #include "scenes/game_texts.h"
+#include "scenes/level_map_texts.h"
 #include "scenes/scenes.h"
 
 namespace qb::test {
@@ -24,6 +25,7 @@ TEST(TextTablesTest, KeysAreUniqueAndNamedForTheirScreen) {
         std::string_view prefix;
     } tables[] = {
         {game_texts::kTable, "game."},
+        {level_map_texts::kTable, "map."},
         {LocalRewardedVideo::Texts(), "rewarded_video."},
         {LocalReview::Texts(), "review."},
     };
