@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/services/local/sqlite_event_log.h"
 #include "platform/storage/sqlite_preference_store.h"
 
 namespace qb {
@@ -18,6 +19,9 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
     world_ = std::make_unique<HeadlessWorld>(std::move(prefs), /*echoLog=*/!scenario);
     Engine& engine = world_->engine();
     SetUpGame(engine, files_, options, /*repeatable=*/scenario);
+    eventLog_ = std::make_unique<SqliteEventLog>(files_.dataDir / SqliteEventLog::kFileName, &engine);
+    analytics_ = std::make_unique<AnalyticsTee>(world_->services().analytics, *eventLog_);
+    useAnalytics_ = std::make_unique<ScopedService<Analytics>>(engine, analytics_.get());
     if (!scenario)
         local_ = std::make_unique<LocalServices>(engine, Services::EventsOf(engine), files_.settings);
 
@@ -39,6 +43,9 @@ void GameSession::Shutdown() {
     if (world_)
         world_->engine().DestroyAllObjects();
     local_.reset();
+    useAnalytics_.reset();
+    analytics_.reset();
+    eventLog_.reset();
     world_.reset();
     offscreen_.reset();
 }

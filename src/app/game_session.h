@@ -2,7 +2,9 @@
 // One run of the game on the test harness: the HeadlessWorld the game tests use (recorded
 // services, captured log, recording audio) with the game's files, every scene and, when asked,
 // an offscreen renderer. Scenarios, the demo and `--headless` runs play through it; outside
-// scenarios the desktop rewarded video and rating prompt take the recorders' place.
+// scenarios the desktop rewarded video and rating prompt take the recorders' place. Analytics
+// events are recorded and also kept in the data directory's event log, as the shipped game
+// keeps them, so `quibblox --report` reads a scripted session too.
 //
 // The shipped game in its window runs on GameWorld (game_world.h) instead, which keeps nothing
 // that grows with play. Both are set up by the same steps (game_setup.h).
@@ -17,8 +19,10 @@
 
 namespace qb {
 
+class AnalyticsTee;
 class RenderDevice;
 class SdlRenderDevice;
+class SqliteEventLog;
 
 class GameSession {
 public:
@@ -55,6 +59,10 @@ private:
     GameFiles files_;
     std::unique_ptr<HeadlessWorld> world_;
     std::unique_ptr<LocalServices> local_;  // in every run but scenarios
+    // Analytics events reach the recorder and, as in the shipped game, the event log on disk.
+    std::unique_ptr<SqliteEventLog> eventLog_;
+    std::unique_ptr<AnalyticsTee> analytics_;
+    std::unique_ptr<ScopedService<Analytics>> useAnalytics_;
     std::unique_ptr<SdlRenderDevice> offscreen_;
 };
 

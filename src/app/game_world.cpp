@@ -1,6 +1,7 @@
 #include "app/game_world.h"
 
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/services/local/sqlite_event_log.h"
 #include "platform/services/null_services.h"
 #include "platform/storage/sqlite_preference_store.h"
 #include "platform/ui/draw_frame.h"
@@ -8,10 +9,10 @@
 namespace qb {
 namespace {
 
-// Where the shipped game's analytics events go. Nothing keeps them yet; an event log on disk
-// (SQLite, in the data directory) takes this place and is provided like any other service.
-std::unique_ptr<Analytics> MakeAnalyticsSink(const GameFiles& /*files*/) {
-    return std::make_unique<NullAnalytics>();
+// Where the shipped game's analytics events go: the bounded event log in the data directory,
+// which `quibblox --report` reads.
+std::unique_ptr<Analytics> MakeAnalyticsSink(const GameFiles& files, const Engine& engine) {
+    return std::make_unique<SqliteEventLog>(files.dataDir / SqliteEventLog::kFileName, &engine);
 }
 
 }  // namespace
@@ -21,10 +22,9 @@ GameWorld::GameWorld(const AppOptions& options, Options world) {
     if (!error_.empty())
         return;
     prefs_ = std::make_unique<SqlitePreferenceStore>(files_.dataDir / SqlitePreferenceStore::kFileName);
-    analytics_ = MakeAnalyticsSink(files_);
-
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;
+    analytics_ = MakeAnalyticsSink(files_, engine);
     engine.Provide<ServiceEventQueue>(&events_);
     engine.AddFrameStartHook([this] { events_.Drain(); });
     engine.Provide<PreferenceStore>(prefs_.get());

@@ -6,8 +6,8 @@
 //     preference store in the data directory (game_setup.h does the common steps);
 //   - the engine with every scene, and the queue its services post to;
 //   - the local services: the desktop rewarded video and rating prompt;
-//   - the analytics sink (MakeAnalyticsSink in game_world.cpp: a null sink for now, where the
-//     SQLite event log plugs in);
+//   - the analytics sink (MakeAnalyticsSink in game_world.cpp): the SQLite event log in the
+//     data directory;
 //   - silent audio until the caller provides its devices: the window runner provides the SDL
 //     audio, haptics and link opener with ScopedService, and draws on its own renderer;
 //   - when asked, an offscreen renderer (screenshots, the soak bench).

@@ -5,12 +5,15 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/analytics_report.h"
 #include "app/demo.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/scenario_board.h"
+#include "app/scenario_clock.h"
 #include "app/scenario_runner.h"
 #include "app/window_runner.h"
+#include "platform/storage/data_dir.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ int RunScript(const qb::AppOptions& options) {
     }
     qb::ScenarioRunner runner(session, std::cout, std::cerr);
     qb::AddGameScenarioVerbs(runner);
+    qb::AddClockScenarioVerbs(runner);
     return runner.Run(text.str());
 }
 
@@ -67,6 +71,14 @@ int main(int argc, char** argv) {
         return *parsed.exitCode;
     const qb::AppOptions& options = parsed.options;
 
+    if (options.report) {
+        qb::PathResult dir = qb::ResolveDataDir(options.dataDir);
+        if (!dir.Ok()) {
+            std::fprintf(stderr, "quibblox: %s\n", dir.error.c_str());
+            return 2;
+        }
+        return qb::RunReport(dir.path, options.json);
+    }
     if (options.script)
         return RunScript(options);
     if (options.demo)

@@ -45,6 +45,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     auto* settingsOpt =
         app.add_option("--settings", settings, "Service settings file")->check(CLI::ExistingFile);
     app.add_flag("--demo", o.demo, "Play a short demo headless: a bot makes the moves");
+    auto* reportOpt =
+        app.add_flag("--report", o.report, "Summarize the data directory's analytics events and exit");
+    app.add_flag("--json", o.json, "With --report: the summary as JSON")->needs(reportOpt);
     shotOpt->needs(framesOpt);
 
     try {

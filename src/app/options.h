@@ -11,6 +11,7 @@
 //   --resources DIR               an overlay in front of the shipped resources (repeatable)
 //   --seed N                      seeds the one random source
 //   --settings FILE               service settings (links, keys, ids)
+//   --report [--json]             what the data directory's analytics events say, then exit
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,8 @@ struct AppOptions {
     std::optional<uint32_t> seed;
     std::optional<std::string> settings;
     bool demo = false;  // headless play by a simple bot (the play command without a display)
+    bool report = false;
+    bool json = false;
 };
 
 struct ParsedCommandLine {
