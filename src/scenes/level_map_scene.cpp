@@ -123,7 +123,7 @@ void BuildBars(const Widgets& ui, Object& canvas, const LevelMap& map, LevelScen
     ui.Plate(topBar, "starPlate", {-350, 0}, {300, 110}, p.plateDeep, 55);
     ui.Picture(topBar, "starIcon", "ui/star_filled", {-450, 0}, {96, 96});
     manager.starCountText = &ui.Caption(topBar, "StarCountText", "0", 56, {-320, 0}, {190, 80}, p.onPlate);
-    ui.Caption(topBar, "mapName", NameOf(map), 64, {40, 0}, {420, 100}, p.title);
+    ui.Caption(topBar, "mapName", NameOf(map), 64, {40, 0}, {420, 100}, p.onSurface);
     ui.RoundButton(topBar, "shopButton", "ui/coin", {430, 0}, 130, p.accent,
                    Call(manager, &LevelSceneManager::ShowShop));
 
