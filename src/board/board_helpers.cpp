@@ -8,7 +8,7 @@
 #include "platform/ui/text.h"
 #include "progress/levels_manager.h"
 
-namespace qb::board_detail {
+namespace qb {
 
 int32_t CurrentLevel() {
     const LevelsManager* levels = LevelsManager::instance();
@@ -41,4 +41,4 @@ void SetStar(const Ref<Image>& star, bool filled, bool punch) {
         PunchFromRest(image->object(), LevelFlow::kStarPunchStrength, LevelFlow::kStarPunchSeconds, 1);
 }
 
-}  // namespace qb::board_detail
+}  // namespace qb

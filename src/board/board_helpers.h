@@ -1,6 +1,6 @@
 #pragma once
-// Small helpers the board's source files share: the long-lived counters read with their
-// defaults when a test runs without them, and null-safe writes to scene objects.
+// Small helpers of the board and its parts: the long-lived counters read with their defaults
+// when a test runs without them, and null-safe writes to scene objects. They hold no state.
 
 #include <cstdint>
 #include <string>
@@ -15,8 +15,6 @@ class Object;
 class Text;
 class Image;
 
-namespace board_detail {
-
 int32_t CurrentLevel();
 int32_t LevelStars();
 void SetLevelStars(int32_t stars);
@@ -28,5 +26,4 @@ void SetStar(const Ref<Image>& star, bool filled, bool punch);
 // Asks the review component for its rating prompt (the levels that ask are the board's rule).
 void AskForReview();
 
-}  // namespace board_detail
 }  // namespace qb

@@ -11,8 +11,6 @@
 
 namespace qb {
 
-using namespace board_detail;
-
 // The board takes its two rewards while it is active, as the one board of the scene.
 void Board::OnEnable() {
     extraCoinsReceiver_ =
@@ -26,7 +24,7 @@ void Board::OnDisable() {
     continueReceiver_.Reset();
 }
 
-void board_detail::AskForReview() {
+void AskForReview() {
     if (GameReviewManager* review = GameReviewManager::instance())
         review->TriggerManualReview();
 }

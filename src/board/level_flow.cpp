@@ -18,8 +18,6 @@
 
 namespace qb {
 
-using namespace board_detail;
-
 namespace {
 
 bool AsksForReview(int32_t level) {

@@ -18,8 +18,6 @@
 
 namespace qb {
 
-using namespace board_detail;
-
 namespace {
 
 void LogEvent(std::string_view name) {
