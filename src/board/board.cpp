@@ -201,11 +201,8 @@ void Board::ShowAnimationThenDestroy(Node* nodeObject, int32_t waitMultiplier, b
         };
     }
     const float delay = static_cast<float>(waitMultiplier) * kPoofStepSeconds;
-    TrackRoutine(StartRoutine(PoofAway(nodeObject, delay, std::move(flyCoins), MakePuff())));
-}
-
-PlayGrid::PuffMaker Board::MakePuff() const {
-    return ColouredPuffs(poofAnimationObject);
+    TrackRoutine(
+        StartRoutine(PoofAway(nodeObject, delay, std::move(flyCoins), ColouredPuffs(poofAnimationObject))));
 }
 
 void Board::ClearTilesForNextLevel() {

@@ -213,7 +213,6 @@ private:
     Node* RandomEmptyCell();
     void StartGoalFlight(NodeObject* tile, int32_t slot);
     Routine GoalFlight(Ref<NodeObject> tile, int32_t slot);
-    PuffMaker MakePuff() const;
 
     static InstanceSlot<Board> _inst;
     State interruptedState_ = State::WAIT;

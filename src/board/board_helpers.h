@@ -18,8 +18,6 @@ class Image;
 int32_t CurrentLevel();
 int32_t LevelStars();
 void SetLevelStars(int32_t stars);
-using qb::SetActive;
-using qb::SetText;
 bool IsShowing(const Ref<Object>& object);
 // The filled or empty star picture; with punch, the star's punch-scale.
 void SetStar(const Ref<Image>& star, bool filled, bool punch);
