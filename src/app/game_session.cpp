@@ -1,6 +1,7 @@
 #include "app/game_session.h"
 
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/services/local/crash_report.h"
 #include "platform/services/local/sqlite_event_log.h"
 #include "platform/storage/sqlite_preference_store.h"
 
@@ -13,6 +14,10 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
     error_ = OpenGameFiles(options, /*defaultSettingsFile=*/!scenario, files_);
     if (!error_.empty())
         return;
+    // A crash of a headless or demo run leaves a report as the window's would; scenarios
+    // leave crashes to the test harness (and the sanitizers) that runs them.
+    if (!scenario)
+        CrashReport::Install(files_.dataDir, QB_VERSION);
 
     auto prefs = std::make_unique<SqlitePreferenceStore>(files_.dataDir / SqlitePreferenceStore::kFileName);
     // Scenarios read the log through `print log`; every other run shows it on standard error.

@@ -6,7 +6,9 @@
 #include "board/level_result_commit.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/core/wall_clock.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/services/local/crash_report.h"
 #include "platform/storage/data_dir.h"
 #include "platform/storage/data_files.h"
 #include "platform/ui/draw_frame.h"
@@ -51,6 +53,8 @@ void SetUpGame(Engine& engine, GameFiles& files, const AppOptions& options, bool
     if (const int removed = DataFiles(files.dataDir).RemoveLeftoverTemporaryFiles(); removed > 0)
         Log::Info("Removed " + std::to_string(removed) + " temporary file(s) of interrupted writes");
     RepairProgressAtStart(engine);
+    // A report left by a run that crashed is named once, then kept aside.
+    CrashReport::AnnounceEarlier(files.dataDir, IsoUtcText(ClockOf(&engine).Now()));
     // Play differs from game to game; --seed (or a repeatable run, which starts from a fixed
     // seed) makes it repeatable.
     if (options.seed) {

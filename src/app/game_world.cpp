@@ -1,6 +1,7 @@
 #include "app/game_world.h"
 
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/services/local/crash_report.h"
 #include "platform/services/local/sqlite_event_log.h"
 #include "platform/services/null_services.h"
 #include "platform/storage/sqlite_preference_store.h"
@@ -21,6 +22,7 @@ GameWorld::GameWorld(const AppOptions& options, Options world) {
     error_ = OpenGameFiles(options, /*defaultSettingsFile=*/true, files_);
     if (!error_.empty())
         return;
+    CrashReport::Install(files_.dataDir, QB_VERSION);
     prefs_ = std::make_unique<SqlitePreferenceStore>(files_.dataDir / SqlitePreferenceStore::kFileName);
     engine_ = std::make_unique<Engine>();
     Engine& engine = *engine_;

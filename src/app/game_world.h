@@ -4,6 +4,7 @@
 //
 //   - the game's files (data directory, resources, service settings) and the SQLite
 //     preference store in the data directory (game_setup.h does the common steps);
+//   - crash reports into the data directory (crash_report.h);
 //   - the engine with every scene, and the queue its services post to;
 //   - the local services: the desktop rewarded video and rating prompt;
 //   - the analytics sink (MakeAnalyticsSink in game_world.cpp): the SQLite event log in the

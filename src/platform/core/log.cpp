@@ -11,6 +11,11 @@ std::vector<LogCapture*>& Captures() {
     return captures;
 }
 
+Log::Tap& TapFunction() {
+    static Log::Tap tap = nullptr;
+    return tap;
+}
+
 bool& EchoFlag() {
     static bool echo = true;
     return echo;
@@ -44,9 +49,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (EchoFlag()) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(text.size()), text.data());
     }
+    if (Tap tap = TapFunction())
+        tap(level, text);
     for (LogCapture* capture : Captures()) {
         capture->lines_.push_back({level, std::string(text)});
     }
+}
+
+void Log::SetTap(Tap tap) {
+    TapFunction() = tap;
 }
 
 void Log::SetEcho(bool echo) {

@@ -29,6 +29,11 @@ public:
     // Printing to standard error is on by default; tests switch it off to keep output clean.
     static void SetEcho(bool echo);
     static bool Echo();
+
+    // One function that sees every line as it is written (the crash report keeps the last
+    // few); null removes it. It must not log.
+    using Tap = void (*)(LogLevel level, std::string_view text);
+    static void SetTap(Tap tap);
 };
 
 // Collects every line written while it lives. Captures nest: each sees every line.
