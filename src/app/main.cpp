@@ -9,10 +9,12 @@
 #include "app/demo.h"
 #include "app/game_session.h"
 #include "app/options.h"
+#include "app/progress_backup.h"
 #include "app/scenario_board.h"
 #include "app/scenario_clock.h"
 #include "app/scenario_runner.h"
 #include "app/window_runner.h"
+#include "platform/core/wall_clock.h"
 #include "platform/storage/data_dir.h"
 
 namespace {
@@ -71,13 +73,24 @@ int main(int argc, char** argv) {
         return *parsed.exitCode;
     const qb::AppOptions& options = parsed.options;
 
-    if (options.report) {
+    if (options.report || options.exportProgress || options.importProgress) {
         qb::PathResult dir = qb::ResolveDataDir(options.dataDir);
         if (!dir.Ok()) {
             std::fprintf(stderr, "quibblox: %s\n", dir.error.c_str());
             return 2;
         }
-        return qb::RunReport(dir.path, options.json);
+        if (options.report)
+            return qb::RunReport(dir.path, options.json);
+        const qb::BackupResult done = options.exportProgress
+                                          ? qb::ExportProgress(dir.path, *options.exportProgress)
+                                          : qb::ImportProgress(dir.path, *options.importProgress,
+                                                               qb::IsoUtcText(qb::ClockOf(nullptr).Now()));
+        if (!done.Ok()) {
+            std::fprintf(stderr, "quibblox: %s\n", done.error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", done.message.c_str());
+        return 0;
     }
     if (options.script)
         return RunScript(options);

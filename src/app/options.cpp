@@ -48,6 +48,13 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
     auto* reportOpt =
         app.add_flag("--report", o.report, "Summarize the data directory's analytics events and exit");
     app.add_flag("--json", o.json, "With --report: the summary as JSON")->needs(reportOpt);
+    std::string exportFile, importFile;
+    auto* exportOpt =
+        app.add_option("--export-progress", exportFile, "Write the progress into one file and exit");
+    auto* importOpt = app.add_option("--import-progress", importFile,
+                                     "Replace the progress with that of an exported file and exit")
+                          ->check(CLI::ExistingFile);
+    exportOpt->excludes(importOpt);
     shotOpt->needs(framesOpt);
 
     try {
@@ -79,6 +86,10 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv) {
         o.seed = static_cast<uint32_t>(seed);
     if (*settingsOpt)
         o.settings = settings;
+    if (*exportOpt)
+        o.exportProgress = exportFile;
+    if (*importOpt)
+        o.importProgress = importFile;
     return parsed;
 }
 

@@ -12,6 +12,8 @@
 //   --seed N                      seeds the one random source
 //   --settings FILE               service settings (links, keys, ids)
 //   --report [--json]             what the data directory's analytics events say, then exit
+//   --export-progress FILE        the progress (preferences, result files) into one file
+//   --import-progress FILE        that file's progress replaces the current (kept beside it)
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +35,8 @@ struct AppOptions {
     bool demo = false;  // headless play by a simple bot (the play command without a display)
     bool report = false;
     bool json = false;
+    std::optional<std::string> exportProgress;
+    std::optional<std::string> importProgress;
 };
 
 struct ParsedCommandLine {

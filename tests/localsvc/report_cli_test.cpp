@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace qb {
@@ -70,6 +71,62 @@ TEST(ReportCli, ShowsTheNumbersOfTheScriptedSessions) {
         Quibblox("--report --data-dir " + (data / "nothing-here").string() + " 2>/dev/null");
     EXPECT_EQ(empty.status, 1);
     fs::remove_all(data);
+}
+
+// What a player does with a backup, through the command line: export a played directory
+// (with service settings holding secrets), import on a fresh one, see the same progress; a
+// damaged backup is refused in one line. No secret appears in any output or in the export.
+TEST(ProgressBackupCli, APlayedDirectoryMovesToAFreshOneWithoutItsSecrets) {
+    const fs::path root = fs::temp_directory_path() / ("quibblox-backup-cli-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path played = root / "played", fresh = root / "fresh", backup = root / "progress.json";
+    fs::create_directories(played);
+    fs::create_directories(fresh);
+    const std::string dir(QB_LOCALSVC_DIR);
+    const std::string settings = " --settings " + dir + "/secret.settings.json";
+    std::string everything;  // every output of every run, for the secrets check
+    auto run = [&](const std::string& args) {
+        GameRun r = Quibblox(args + " 2>&1");
+        everything += r.out;
+        return r;
+    };
+    ASSERT_EQ(
+        run("--script " + dir + "/themes_bought.scenario --data-dir " + played.string() + settings).status,
+        0);
+    ASSERT_EQ(
+        run("--script " + dir + "/lose_then_win.scenario --data-dir " + played.string() + settings).status,
+        0);
+    const GameRun before =
+        run("--script " + dir + "/look_at_progress.scenario --data-dir " + played.string());
+    ASSERT_EQ(before.status, 0);
+    EXPECT_NE(before.out.find("remaining_coins=1420\ncurrent_level=2\nunlocked_level=2\ntotal_star_count=3\n"
+                              "volcano_theme_bg=1\ncurrent_theme_bg=volcano_theme_bg\n"
+                              "current_theme_monsters=chinese_theme_monsters\n"),
+              std::string::npos)
+        << before.out;
+
+    ASSERT_EQ(
+        run("--export-progress " + backup.string() + " --data-dir " + played.string() + settings).status, 0);
+    const GameRun imported = run("--import-progress " + backup.string() + " --data-dir " + fresh.string());
+    ASSERT_EQ(imported.status, 0) << imported.out;
+    const GameRun after = run("--script " + dir + "/look_at_progress.scenario --data-dir " + fresh.string());
+    EXPECT_EQ(after.out, before.out) << "the same progress and the same files";
+
+    std::ifstream in(backup);
+    const std::string exported((std::istreambuf_iterator<char>(in)), {});
+    everything += exported;
+    for (const char* secret : {"5ec2e7a1", "quibblox-secret-page"})
+        EXPECT_EQ(everything.find(secret), std::string::npos) << secret;
+
+    std::ofstream(root / "damaged.json") << exported.substr(0, exported.size() - 40);
+    const GameRun refused =
+        run("--import-progress " + (root / "damaged.json").string() + " --data-dir " + fresh.string());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "quibblox: cannot import " + (root / "damaged.json").string() +
+                               ": it is damaged (it is not whole JSON)\n");
+    EXPECT_EQ(run("--script " + dir + "/look_at_progress.scenario --data-dir " + fresh.string()).out,
+              after.out);
+    fs::remove_all(root);
 }
 
 }  // namespace
