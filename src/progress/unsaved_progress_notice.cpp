@@ -15,9 +15,10 @@ void UnsavedProgressNotice::OnCreate() {
         return;
     Object& canvas = CreateCanvas(engine(), "UnsavedProgressCanvas", kSortOrder);
     engine().KeepAcrossScenes(canvas);
-    Object& plate = CreateUiObject(canvas, kPlateName, {0, 905}, {1000, 70});
-    AddRoundedPanel(plate, Color::Hex(0x140C2E, 0.8f), 35);
-    Text& label = AddText(CreateUiObject(plate, "unsavedProgressText", {0, 0}, {960, 60}), "", 30);
+    // In the strip above the scenes' top bar, so it covers none of their buttons.
+    Object& plate = CreateUiObject(canvas, kPlateName, {0, 934}, {980, 48});
+    AddRoundedPanel(plate, Color::Hex(0x140C2E, 0.8f), 24);
+    Text& label = AddText(CreateUiObject(plate, "unsavedProgressText", {0, 0}, {940, 44}), "", 28);
     plate.SetActive(false);
     plate_ = Ref<Object>(&plate);
     label_ = Ref<Text>(&label);
