@@ -11,6 +11,7 @@
 #include "progress/coin_manager.h"
 #include "progress/constants.h"
 #include "progress/prefs.h"
+#include "progress/scene_names.h"
 #include "shell/link_escape.h"
 
 namespace qb {
@@ -104,16 +105,16 @@ void HomeScreenButton::ShowDailyRewards() {
 
 void HomeScreenButton::PlayButton() {
     Services::GetAnalytics().LogEvent("play_clicked");
-    ChangeScene("Game");
+    ChangeScene(std::string(scene_names::kGame));
 }
 
 void HomeScreenButton::RushButton() {
     Services::GetAnalytics().LogEvent("rush_clicked");
-    ChangeScene("RushMode");
+    ChangeScene(std::string(scene_names::kRushMode));
 }
 
 void HomeScreenButton::loadLevelScene() {
-    engine().LoadScene("LevelMapBeach");
+    engine().LoadScene(std::string(scene_names::kLevelMapBeach));
 }
 
 void HomeScreenButton::ChangeScene(const std::string& sceneName) {

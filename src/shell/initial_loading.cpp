@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
+#include "progress/scene_names.h"
 #include "shell/first_loading_progress.h"
 
 namespace qb {
@@ -39,7 +40,7 @@ void InitialLoading::LoadHome() {
 
 Routine InitialLoading::LoadHomeInBackground() {
     co_await Wait(kBeforeLoadSeconds);
-    std::shared_ptr<const SceneLoad> load = engine().LoadSceneAsync("HomeScreen");
+    std::shared_ptr<const SceneLoad> load = engine().LoadSceneAsync(std::string(scene_names::kHomeScreen));
     if (load == nullptr)
         co_return;
     co_await Until([&load] { return load->done; });

@@ -1,6 +1,7 @@
 #include "shell/scene_links.h"
 
 #include "platform/core/engine.h"
+#include "progress/scene_names.h"
 
 namespace qb {
 
@@ -9,7 +10,7 @@ void LoadScene::OnClickLoadScene() {
 }
 
 void GoHome::GoBack() {
-    engine().LoadScene("HomeScreen");
+    engine().LoadScene(std::string(scene_names::kHomeScreen));
 }
 
 }  // namespace qb

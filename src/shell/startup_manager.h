@@ -7,12 +7,13 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "progress/scene_names.h"
 
 namespace qb {
 
 class StartupManager : public Component {
 public:
-    std::string sceneName = "HomeScreen";
+    std::string sceneName{scene_names::kHomeScreen};
 
 protected:
     void Update() override;

@@ -83,10 +83,11 @@ TEST_F(SceneryTest, ADriftingCloudGoesPastTheLeftEdgeAndOnlyThen) {
         Object& cloud = world.engine().CreateObject("cloud");
         cloud.localPosition.x = start;
         cloud.AddComponent<CloudMove>(6.0f);
+        const Ref<Object> watched(&cloud);  // a destroyed cloud is freed at the frame's end
         world.StepFrames(1);
-        EXPECT_EQ(!cloud.IsDestroyed(), survives) << "from " << start;
-        if (!cloud.IsDestroyed())
-            world.engine().Destroy(cloud);
+        EXPECT_EQ(watched.get() != nullptr, survives) << "from " << start;
+        if (Object* left = watched.get())
+            world.engine().Destroy(*left);
     }
 }
 

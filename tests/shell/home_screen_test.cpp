@@ -10,6 +10,8 @@
 #include "progress/constants.h"
 #include "shell/home_screen_button.h"
 #include "shell/initial_loading.h"
+#include "shell/localization_manager.h"
+#include "shell/startup_manager.h"
 #include "shell_fixture.h"
 
 namespace qb::test {
@@ -227,6 +229,19 @@ TEST_F(HomeScreenTest, AReadyVideoShowsTheDailyRewardOnlyWhereThereIsOne) {
     EXPECT_NE(std::find(log.begin(), log.end(),
                         "Rewarded video available on the home screen: no daily-reward panel to open yet"),
               log.end());
+}
+
+TEST_F(HomeScreenTest, AStartSceneWaitsForTheLanguageThenOpensAScreenThatExists) {
+    world.engine().RegisterScene("Waiting", [](Engine& engine) {
+        engine.CreateObject("LocalizationManager").AddComponent<LocalizationManager>();
+        engine.CreateObject("StartupManager").AddComponent<StartupManager>();
+    });
+    Load("Waiting");
+    world.StepFrames(10);
+    EXPECT_EQ(world.engine().activeScene(), "Waiting");
+    LocalizationManager::instance()->LoadLocalizedText("en.json");
+    world.StepFrames(2);
+    EXPECT_EQ(world.engine().activeScene(), "HomeScreen");
 }
 
 }  // namespace
