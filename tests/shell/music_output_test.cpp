@@ -2,8 +2,12 @@
 // mixed output to a file, is loud with the music on and silent with it off.
 #include <gtest/gtest.h>
 
+#include <SDL_mixer.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -19,10 +23,11 @@ namespace {
 
 using MusicOutputTest = ShellTest;
 
-// The loudest sample of what the home screen mixed in about `seconds` of real time.
-int LoudestSample(HeadlessWorld& world, TextResources& resources, const std::string& file, float seconds) {
+// The loudest sample (0 to 1) of what the home screen mixed in about `seconds` of real time.
+float LoudestSample(HeadlessWorld& world, TextResources& resources, const std::string& file, float seconds) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    Uint16 format = 0;
     {
         SdlAudioDevice audio(
             {.resolver = [&resources](const std::string& path) -> std::optional<std::string> {
@@ -30,6 +35,8 @@ int LoudestSample(HeadlessWorld& world, TextResources& resources, const std::str
                 return found.Ok() ? std::optional<std::string>(found.path.string()) : std::nullopt;
             }});
         EXPECT_TRUE(audio.IsOpen());
+        // The driver writes the mixer's own format: 16-bit integers or 32-bit floats.
+        Mix_QuerySpec(nullptr, &format, nullptr);
         const ScopedService<AudioDevice> useAudio(world.engine(), &audio);
         EXPECT_TRUE(world.LoadScene("HomeScreen"));
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
@@ -42,11 +49,20 @@ int LoudestSample(HeadlessWorld& world, TextResources& resources, const std::str
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_GT(bytes.size(), 44100u) << "the driver wrote less than a quarter second";
-    int loudest = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto sample =
-            static_cast<int16_t>(static_cast<uint8_t>(bytes[i]) | (static_cast<uint8_t>(bytes[i + 1]) << 8));
-        loudest = std::max(loudest, std::abs(static_cast<int>(sample)));
+    float loudest = 0;
+    if (format == AUDIO_F32SYS) {
+        for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+            float sample = 0;
+            std::memcpy(&sample, &bytes[i], 4);
+            loudest = std::max(loudest, std::fabs(sample));
+        }
+    } else {
+        EXPECT_EQ(format, AUDIO_S16SYS);
+        for (size_t i = 0; i + 2 <= bytes.size(); i += 2) {
+            int16_t sample = 0;
+            std::memcpy(&sample, &bytes[i], 2);
+            loudest = std::max(loudest, std::fabs(static_cast<float>(sample) / 32768.0f));
+        }
     }
     return loudest;
 }
@@ -59,13 +75,15 @@ TEST_F(MusicOutputTest, TheMixedOutputCarriesTheMusicOnlyWhileItIsOn) {
 
     world.prefs().SetInt(Constants::PREFS_SOUND_ON, 0);  // no click or other effect in the mix
     world.prefs().SetInt(Constants::PREFS_MUSIC_ON, 1);
-    const int on = LoudestSample(world, resources, (folder / "on.raw").string(), 1.0f);
+    const float on = LoudestSample(world, resources, (folder / "on.raw").string(), 1.0f);
     world.prefs().SetInt(Constants::PREFS_MUSIC_ON, 0);
-    const int off = LoudestSample(world, resources, (folder / "off.raw").string(), 1.0f);
+    const float off = LoudestSample(world, resources, (folder / "off.raw").string(), 1.0f);
     std::filesystem::remove_all(folder);
 
-    EXPECT_GT(on, 1000) << "the home loop peaks near -9 dBFS; the mix was nearly silent";
-    EXPECT_EQ(off, 0);
+    // The home loop peaks at -9 dBFS (0.35), played at 0.8.
+    EXPECT_GT(on, 0.05f) << "the mix was nearly silent";
+    EXPECT_LT(on, 0.5f) << "louder than the loop itself";
+    EXPECT_EQ(off, 0.0f);
 }
 
 }  // namespace
