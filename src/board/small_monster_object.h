@@ -2,8 +2,8 @@
 // SmallMonsterObject: one goal indicator of a level: the goal monster's picture, how many
 // more are needed, and a tick once none are.
 //
-// Setting `value` picks the picture from the holder's `smallMonsterTiles` whatever the theme
-// (the value 1 has the special picture; a value with none keeps the old one and logs "Check
+// Setting `value` picks the picture from the holder's `smallMonsterTiles`, which the scene
+// fills from the monster theme the board wears (the value 1 has the special picture; a value with none keeps the old one and logs "Check
 // the numbers that you pass to style"). Setting `count` writes it into the count label and
 // shows the label and its background; a count of 0 hides them and shows the tick. Goal
 // monsters fly to the world position of `smallMonsterObject`.

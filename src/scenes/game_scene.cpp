@@ -43,6 +43,7 @@
 #include "shell/back_key.h"
 #include "shell/click_sound.h"
 #include "shell/settings_menu.h"
+#include "themes/theme_catalogue.h"
 
 namespace qb {
 
@@ -99,17 +100,22 @@ void game_scene::AddBackKeyAndMusic(Engine& engine, Object& on, const BackAction
 
 void game_scene::BuildStyleHolders(Engine& engine) {
     TileStyleHolder& styles = engine.CreateObject("TileStyleHolder").AddComponent<TileStyleHolder>();
-    for (int32_t i = 0; i < TileStyleHolder::kStyleCount; ++i) {
-        const auto slot = static_cast<size_t>(i);
-        styles.tilestyles[slot].monsterSprite = "monsters/default/" + MonsterFile(i);
-        styles.beachMonsterStyles[slot].monsterSprite = "monsters/beach/" + MonsterFile(i);
-        styles.desertMonsterStyles[slot].monsterSprite = "monsters/desert/" + MonsterFile(i);
-        styles.smallMonsterTiles[slot].monsterSprite =
-            i == kBrickStyleIndex ? "goals/goal_special" : "goals/goal_" + std::to_string(2 << i);
+    // Every theme's tile set, and the goal badges and trash discs of the theme being worn, so
+    // a goal asks for the monster the board shows.
+    const std::string worn(themes::MonsterSetFolder(Prefs().GetText(Constants::PREFS_CURRENT_THEME_MONSTER)));
+    const std::string badges = worn == "default" ? "" : worn + "/";
+    for (std::string_view key : themes::MonsterKeys()) {
+        auto& set = styles.MonsterStylesFor(key);
+        const std::string folder = "monsters/" + std::string(themes::MonsterSetFolder(key)) + "/";
+        for (int32_t i = 0; i < TileStyleHolder::kStyleCount; ++i)
+            set[static_cast<size_t>(i)].monsterSprite = folder + MonsterFile(i);
     }
+    for (int32_t i = 0; i < TileStyleHolder::kStyleCount; ++i)
+        styles.smallMonsterTiles[static_cast<size_t>(i)].monsterSprite =
+            i == kBrickStyleIndex ? "goals/goal_special" : "goals/" + badges + "goal_" + std::to_string(2 << i);
     for (int32_t i = 0; i < TileStyleHolder::kCircleCount; ++i)
         styles.circleMonsterTiles[static_cast<size_t>(i)].monsterSprite =
-            "trash/round_" + std::to_string(2 << i);
+            "trash/" + badges + "round_" + std::to_string(2 << i);
 
     SpriteManager& stars = engine.CreateObject("SpriteManager").AddComponent<SpriteManager>();
     stars.starFill = "ui/star_filled";

@@ -10,7 +10,8 @@
 //   3. the music ("BGMusic"), with the animator that fades it and the screen out;
 //   4. the canvas with the home panel, then the panels (menu, shop, language, quit question);
 //   5. MenuHome and the Escape key on "ScriptManager", bound to all of the above.
-// A button whose panel the scene does not have yet (themes, daily reward) is hidden.
+// A button whose panel the scene does not have yet (the daily reward) is hidden. The theme
+// panel, the free-theme offer and the background painter come from theme_panels.h.
 #include "effects/camera_resolution.h"
 #include "effects/canvas_scale_modifier.h"
 #include "effects/clouds.h"
@@ -33,6 +34,7 @@
 #include "scenes/home_texts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
+#include "scenes/theme_panels.h"
 #include "shell/back_key.h"
 #include "shell/bg_music.h"
 #include "shell/click_sound.h"
@@ -193,9 +195,9 @@ void BuildHomeScene(Engine& engine) {
 
     MenuHome& menu = home.object().AddComponent<MenuHome>();
     home_scene::BuildHomePanels(ui, canvas, home, menu);
-    // The round buttons' row: the ones whose panels exist, centred. The theme panel and the
-    // daily-reward calendar come with their own screens; until then their buttons stay hidden
-    // rather than do nothing.
+    home_scene::BuildThemePanels(engine, ui, canvas, home, monster);
+    // The round buttons' row: the ones whose panels exist, centred. The daily-reward calendar
+    // comes with its own screen; until then its button stays hidden rather than do nothing.
     Object* row[] = {
         &RoundWithCaption(ui, homePanel, "menuButton", "ui/icon_settings", p.plate,
                           Call(home, &HomeScreenButton::menuButton), texts::kSettings),

@@ -12,6 +12,7 @@
 #include "scenes/game_texts.h"
 #include "scenes/home_texts.h"
 #include "scenes/level_map_texts.h"
+#include "scenes/theme_texts.h"
 #include "scenes/scenes.h"
 #include "shell/languages.h"
 #include "shell/localization_manager.h"
@@ -79,7 +80,8 @@ TEST_F(LanguagesTest, EveryKeyOfEveryScenesLabelsIsInEveryLanguage) {
 TEST_F(LanguagesTest, TheEnglishFileSaysWhatTheScenesSay) {
     const std::map<std::string, std::string> english = ShippedTable("en.json");
     for (UiTextTable table : {UiTextTable(game_texts::kTable), UiTextTable(home_texts::kTable),
-                              UiTextTable(level_map_texts::kTable)}) {
+                              UiTextTable(level_map_texts::kTable),
+                              UiTextTable(theme_texts::kTable)}) {
         for (const UiText& text : table) {
             auto it = english.find(std::string(text.key));
             ASSERT_NE(it, english.end()) << text.key;

@@ -68,14 +68,8 @@ void NodeObject::ApplyStyleFromHolder(int32_t index) {
     PreferenceStore& prefs = Prefs();
     if (!prefs.HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
         return;
-    const std::string theme = prefs.GetText(Constants::PREFS_CURRENT_THEME_MONSTER);
-    if (theme == Constants::PREFS_BEACH_THEME_MONSTERS) {
-        picture->sprite = holder->beachMonsterStyles[slot].monsterSprite;
-    } else if (theme == Constants::PREFS_DESERT_THEME_MONSTERS) {
-        picture->sprite = holder->desertMonsterStyles[slot].monsterSprite;
-    } else {
-        picture->sprite = holder->tilestyles[slot].monsterSprite;
-    }
+    picture->sprite =
+        holder->MonsterStylesFor(prefs.GetText(Constants::PREFS_CURRENT_THEME_MONSTER))[slot].monsterSprite;
 }
 
 void NodeObject::InitializeFirstValue(const std::vector<int32_t>& initialMonsters) {

@@ -5,9 +5,16 @@
 // brick on a tile and for the value 1 on a goal indicator); `circleMonsterTiles` by array
 // position only (0 to 15). The scene fills the sets with sprite names. The most recently
 // created holder is the class-wide instance.
+//
+// Tiles have one set per monster theme; MonsterStylesFor picks it by the theme's key (a key
+// outside the six themes gets the default set). The goal indicators (`smallMonsterTiles`) and
+// the trash panel's discs (`circleMonsterTiles`) are one set each, which the scene fills from
+// the theme the board wears, so a goal shows the same monster as the tile it asks for.
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/core/instance.h"
 
@@ -27,8 +34,16 @@ public:
     std::array<TileStyles, kStyleCount> tilestyles;
     std::array<TileStyles, kStyleCount> beachMonsterStyles;
     std::array<TileStyles, kStyleCount> desertMonsterStyles;
+    std::array<TileStyles, kStyleCount> volcanoMonsterStyles;
+    std::array<TileStyles, kStyleCount> chineseMonsterStyles;
+    std::array<TileStyles, kStyleCount> darkCastleMonsterStyles;
     std::array<TileStyles, kStyleCount> smallMonsterTiles;
     std::array<TileStyles, kCircleCount> circleMonsterTiles;
+
+    const std::array<TileStyles, kStyleCount>& MonsterStylesFor(std::string_view themeKey) const;
+    std::array<TileStyles, kStyleCount>& MonsterStylesFor(std::string_view themeKey) {
+        return const_cast<std::array<TileStyles, kStyleCount>&>(std::as_const(*this).MonsterStylesFor(themeKey));
+    }
 
 protected:
     void OnCreate() override { slot_.Set(this); }
