@@ -3,10 +3,10 @@
 // more are needed, and a tick once none are.
 //
 // Setting `value` picks the picture from the holder's `smallMonsterTiles`, which the scene
-// fills from the monster theme the board wears (the value 1 has the special picture; a value with none keeps the old one and logs "Check
-// the numbers that you pass to style"). Setting `count` writes it into the count label and
-// shows the label and its background; a count of 0 hides them and shows the tick. Goal
-// monsters fly to the world position of `smallMonsterObject`.
+// fills from the monster theme the board wears (the value 1 has the special picture; a value with none keeps
+// the old one and logs "Check the numbers that you pass to style"). Setting `count` writes it into the count
+// label and shows the label and its background; a count of 0 hides them and shows the tick. Goal monsters fly
+// to the world position of `smallMonsterObject`.
 
 #include <cstdint>
 

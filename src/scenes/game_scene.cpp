@@ -112,7 +112,8 @@ void game_scene::BuildStyleHolders(Engine& engine) {
     }
     for (int32_t i = 0; i < TileStyleHolder::kStyleCount; ++i)
         styles.smallMonsterTiles[static_cast<size_t>(i)].monsterSprite =
-            i == kBrickStyleIndex ? "goals/goal_special" : "goals/" + badges + "goal_" + std::to_string(2 << i);
+            i == kBrickStyleIndex ? "goals/goal_special"
+                                  : "goals/" + badges + "goal_" + std::to_string(2 << i);
     for (int32_t i = 0; i < TileStyleHolder::kCircleCount; ++i)
         styles.circleMonsterTiles[static_cast<size_t>(i)].monsterSprite =
             "trash/" + badges + "round_" + std::to_string(2 << i);

@@ -44,8 +44,11 @@ struct Entry {
     int value;
 };
 
-constexpr Entry kBackgroundEntries[] = {{texts::kBeach, 0},   {texts::kVolcano, 1},   {texts::kDesert, 2},
-                                        {texts::kChinese, 3}, {texts::kDarkCastle, 4}};
+constexpr Entry kBackgroundEntries[] = {{texts::kBeach, 0},
+                                        {texts::kVolcano, 1},
+                                        {texts::kDesert, 2},
+                                        {texts::kChinese, 3},
+                                        {texts::kDarkCastle, 4}};
 constexpr Entry kMonsterEntries[] = {{texts::kClassic, 0}, {texts::kBeach, 1},   {texts::kVolcano, 2},
                                      {texts::kDesert, 3},  {texts::kChinese, 4}, {texts::kDarkCastle, 5}};
 
@@ -59,10 +62,10 @@ ThemeItemScript& BuildItem(const Widgets& ui, Object& parent, ThemeType type, co
     const std::string key(themes::ItemKey(type, entry.value, entry.value));
     Object& cell = CreateUiObject(parent, key, at, kCell);
     ui.Plate(cell, "well", {0, 0}, kCell, p.plateDeep.WithAlpha(0.18f), 36);
-    const std::string preview =
-        type == ThemeType::Background
-            ? themes::BackgroundSprite(key)
-            : "monsters/" + std::string(themes::MonsterSetFolder(key)) + "/monster_" + std::to_string(kPreviewValue);
+    const std::string preview = type == ThemeType::Background
+                                    ? themes::BackgroundSprite(key)
+                                    : "monsters/" + std::string(themes::MonsterSetFolder(key)) + "/monster_" +
+                                          std::to_string(kPreviewValue);
     const Vec2 previewSize = type == ThemeType::Background ? Vec2{100, 160} : Vec2{160, 160};
     ui.Picture(cell, "preview", preview, {0, 58}, previewSize);
     ui.Caption(cell, "name", entry.name, 40, {0, -46}, {250, 50}, p.onSurface);
@@ -89,8 +92,8 @@ ThemeItemScript& BuildItem(const Widgets& ui, Object& parent, ThemeType type, co
 }
 
 template <size_t N>
-float BuildSection(const Widgets& ui, Object& panel, const UiText& heading, ThemeType type, const Entry (&entries)[N],
-                   float top) {
+float BuildSection(const Widgets& ui, Object& panel, const UiText& heading, ThemeType type,
+                   const Entry (&entries)[N], float top) {
     ui.Caption(panel, std::string(heading.key), heading, 54, {0, top}, {800, 64}, ui.palette().onSurface);
     float y = top - 52 - kCell.y / 2;
     for (size_t i = 0; i < N; ++i) {
@@ -151,11 +154,11 @@ void BuildFreeTheme(Engine& engine, const Widgets& ui, Object& canvas, HomeScree
     free.DailyRewardUI = home.DailyRewardsObject;
     ui.Picture(offer, "offerMonster", "monsters/volcano/monster_256", {-150, 130}, {200, 200});
     ui.Picture(offer, "offerBackground", "backgrounds/chinese", {150, 130}, {120, 200});
-    ui.CardText(offer, "offerText", texts::kFreeText, 44, {0, -60}, {620, 130});
+    ui.CardText(offer, "offerText", texts::kFreeText, 44, {0, -70}, {640, 160});
     ui.PillButton(offer, "freeThemeAccept", texts::kFreeAccept, {0, -250}, {420, 150}, p.positive,
                   Call(free, &FreeThemeManager::UnlockRandomThemeForTenMinutes));
-    ui.RoundButton(offer, "freeThemeClose", "ui/icon_close", {kOfferCard.x / 2 - 80, kOfferCard.y / 2 - 75}, 120,
-                   p.negative, Call(free, &FreeThemeManager::ClosePanel));
+    ui.RoundButton(offer, "freeThemeClose", "ui/icon_close", {kOfferCard.x / 2 - 80, kOfferCard.y / 2 - 75},
+                   120, p.negative, Call(free, &FreeThemeManager::ClosePanel));
 }
 
 }  // namespace

@@ -20,13 +20,13 @@ inline constexpr UiText kChinese{"themes.chinese", "China"};
 inline constexpr UiText kDarkCastle{"themes.dark_castle", "Castle"};
 
 inline constexpr UiText kFreeTitle{"themes.free_title", "Free theme!"};
-inline constexpr UiText kFreeText{"themes.free_text", "Try a new background and new monsters for ten minutes."};
+inline constexpr UiText kFreeText{"themes.free_text",
+                                  "Try a new background and new monsters for ten minutes."};
 inline constexpr UiText kFreeAccept{"themes.free_accept", "Try it"};
 
 inline constexpr UiText kTable[] = {
-    kTitle,   kBackgrounds, kMonsters, kDarkMode,  kApply,     kInUse,     kClassic,
-    kBeach,   kVolcano,     kDesert,   kChinese,   kDarkCastle, kFreeTitle, kFreeText,
-    kFreeAccept,
+    kTitle,   kBackgrounds, kMonsters, kDarkMode,   kApply,     kInUse,    kClassic,    kBeach,
+    kVolcano, kDesert,      kChinese,  kDarkCastle, kFreeTitle, kFreeText, kFreeAccept,
 };
 
 }  // namespace qb::theme_texts

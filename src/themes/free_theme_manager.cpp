@@ -71,7 +71,8 @@ void FreeThemeManager::UnlockRandomThemeForTenMinutes() {
     Random& random = engine().random();
     const auto draw = [&](const std::vector<std::string>& keys, std::string_view currentKey) {
         if (!keys.empty())
-            prefs.SetText(currentKey, keys[static_cast<size_t>(random.Range(0, static_cast<int>(keys.size())))]);
+            prefs.SetText(currentKey,
+                          keys[static_cast<size_t>(random.Range(0, static_cast<int>(keys.size())))]);
     };
     const bool anything = !backgrounds_.empty() || !monsters_.empty();
     draw(backgrounds_, Constants::PREFS_CURRENT_THEME_BG);

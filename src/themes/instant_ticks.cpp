@@ -28,7 +28,8 @@ std::optional<WallClock::Instant> DecodeInstantTicks(std::string_view text) {
     if (text.empty() || error != std::errc{} || stop != end)
         return std::nullopt;
     const auto ticks = static_cast<int64_t>(static_cast<uint64_t>(value) & kTicksMask);
-    return WallClock::Instant(std::chrono::duration_cast<WallClock::Instant::duration>(Ticks(ticks - kTicksAtUnixEpoch)));
+    return WallClock::Instant(
+        std::chrono::duration_cast<WallClock::Instant::duration>(Ticks(ticks - kTicksAtUnixEpoch)));
 }
 
 }  // namespace qb

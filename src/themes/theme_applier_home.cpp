@@ -29,7 +29,8 @@ void ThemeApplierHome::RepaintHome(Engine& engine) {
 void ThemeApplierHome::ApplyTheme() {
     WriteCurrentDefaults();
     if (Image* monster = HomeMonster.get()) {
-        const std::string_view set = themes::MonsterSetFolder(Prefs().GetText(Constants::PREFS_CURRENT_THEME_MONSTER));
+        const std::string_view set =
+            themes::MonsterSetFolder(Prefs().GetText(Constants::PREFS_CURRENT_THEME_MONSTER));
         monster->sprite = "monsters/" + std::string(set) + "/monster_" + std::to_string(homeMonsterValue);
     }
     SpriteRenderer* background = BackgroundImage.get();
@@ -37,7 +38,8 @@ void ThemeApplierHome::ApplyTheme() {
         return;
     const std::string key = Prefs().GetText(Constants::PREFS_CURRENT_THEME_BG);
     const ThemeManager* manager = ThemeManager::instance();
-    const std::string sprite = manager != nullptr ? manager->BackgroundSpriteFor(key) : themes::BackgroundSprite(key);
+    const std::string sprite =
+        manager != nullptr ? manager->BackgroundSpriteFor(key) : themes::BackgroundSprite(key);
     if (!sprite.empty())
         background->sprite = sprite;
 }

@@ -3,9 +3,9 @@
 // screen's "ThemeApplierObject", paints when the screen starts and again whenever a theme is
 // applied or a free period ends.
 //
-// It also dresses the home screen's monster in the worn monster set. ApplyTheme first writes the defaults of a first run ("beach_theme_bg",
-// "default_theme_monsters") for missing current-theme keys. A key outside the catalogue leaves
-// the background as the scene set it.
+// It also dresses the home screen's monster in the worn monster set. ApplyTheme first writes the defaults of
+// a first run ("beach_theme_bg", "default_theme_monsters") for missing current-theme keys. A key outside the
+// catalogue leaves the background as the scene set it.
 
 #include <string_view>
 

@@ -14,9 +14,9 @@ constexpr std::array<std::string_view, 5> kBackgrounds = {C::PREFS_BEACH_THEME_B
 constexpr std::array<std::string_view, 6> kMonsters = {
     C::PREFS_DEFAULT_THEME_MONSTERS, C::PREFS_BEACH_THEME_MONSTERS,   C::PREFS_VOLCANO_THEME_MONSTERS,
     C::PREFS_DESERT_THEME_MONSTERS,  C::PREFS_CHINESE_THEME_MONSTERS, C::PREFS_DARK_CASTLE_THEME_MONSTERS};
-constexpr std::array<std::string_view, 5> kBackgroundOffer = {C::PREFS_BEACH_THEME_BG, C::PREFS_DESERT_THEME_BG,
-                                                              C::PREFS_CHINESE_THEME_BG, C::PREFS_VOLCANO_THEME_BG,
-                                                              C::PREFS_DARK_CASTLE_THEME_BG};
+constexpr std::array<std::string_view, 5> kBackgroundOffer = {
+    C::PREFS_BEACH_THEME_BG, C::PREFS_DESERT_THEME_BG, C::PREFS_CHINESE_THEME_BG, C::PREFS_VOLCANO_THEME_BG,
+    C::PREFS_DARK_CASTLE_THEME_BG};
 constexpr std::array<std::string_view, 5> kMonsterOffer = {
     C::PREFS_BEACH_THEME_MONSTERS, C::PREFS_DESERT_THEME_MONSTERS, C::PREFS_CHINESE_THEME_MONSTERS,
     C::PREFS_VOLCANO_THEME_MONSTERS, C::PREFS_DARK_CASTLE_THEME_MONSTERS};

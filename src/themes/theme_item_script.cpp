@@ -23,7 +23,8 @@ void ThemeItemScript::OnCreate() {
 }
 
 std::string ThemeItemScript::Key() const {
-    return std::string(themes::ItemKey(Type, static_cast<int>(BackgroundTheme), static_cast<int>(MonsterTheme)));
+    return std::string(
+        themes::ItemKey(Type, static_cast<int>(BackgroundTheme), static_cast<int>(MonsterTheme)));
 }
 
 void ThemeItemScript::UpdateThemeItemStatus() {

@@ -1,4 +1,4 @@
-// Pictures: the tile's set follows the monster theme, goal indicators use their own set, a
+// Pictures: the tile's set follows the monster theme, goal indicators show the same set, a
 // value without a picture logs the style line, and the colour table.
 #include "board/board_probe.h"
 #include "board/color_manager.h"
@@ -38,7 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ThemeCase{"default_theme_monsters", 8, "monsters/default/monster_8"},
                       ThemeCase{"beach_theme_monsters", 8, "monsters/beach/monster_8"},
                       ThemeCase{"desert_theme_monsters", 65536, "monsters/desert/monster_65536"},
-                      ThemeCase{"volcano_theme_monsters", 2, "monsters/default/monster_2"},
+                      ThemeCase{"volcano_theme_monsters", 2, "monsters/volcano/monster_2"},
+                      ThemeCase{"chinese_theme_monsters", 1024, "monsters/chinese/monster_1024"},
+                      ThemeCase{"dark_castle_theme_monsters", 0, "monsters/dark_castle/brick"},
                       ThemeCase{"beach_theme_monsters", 0, "monsters/beach/brick"},
                       ThemeCase{"default_theme_monsters", 0, "monsters/default/brick"},
                       // Absent: the tile keeps the picture it was made with.
@@ -76,12 +78,12 @@ TEST_F(GameSceneTest, AValueWithoutAPictureKeepsTheOldOneAndLogsTheStyleLine) {
     EXPECT_EQ(Board::getMonsterValueFromArrayPosition(-1), 0);
 }
 
-TEST_F(GameSceneTest, GoalIndicatorsUseTheirOwnPicturesWhateverTheTheme) {
+TEST_F(GameSceneTest, GoalIndicatorsShowTheMonsterSetTheBoardWears) {
     world.prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DESERT_THEME_MONSTERS);
     StartLevel({.monsterTypes = {16, 32, 0, 0, 0}, .monsterCount = {3, 2, 0, 0, 0}});
     ASSERT_EQ(board().level().smallMonsterObjectsList.size(), 2u);
     SmallMonsterObject& goal = *board().level().smallMonsterObjectsList[0];
-    EXPECT_EQ(goal.monsterImage->sprite, "goals/goal_16");
+    EXPECT_EQ(goal.monsterImage->sprite, "goals/desert/goal_16");
     EXPECT_EQ(goal.monsterCountText->text, "3");
     EXPECT_FALSE(goal.tickObject->activeSelf());
     // The value 1 has the special badge (no level may ask for it: no merge makes a 1).
@@ -90,7 +92,7 @@ TEST_F(GameSceneTest, GoalIndicatorsUseTheirOwnPicturesWhateverTheTheme) {
 
     LogCapture log;
     goal.SetValue(0);
-    EXPECT_EQ(goal.monsterImage->sprite, "goals/goal_16");
+    EXPECT_EQ(goal.monsterImage->sprite, "goals/desert/goal_16");
     EXPECT_TRUE(log.Contains("Check the numbers that you pass to style"));
 }
 

@@ -119,7 +119,7 @@ TEST_F(HomeScreenTest, EachButtonOpensItsScreenOrPanel) {
 
 TEST_F(HomeScreenTest, PanelsWithoutTheirScreensHideTheirButtons) {
     Load("HomeScreen");
-    EXPECT_FALSE(Shown("themeButton"));
+    EXPECT_TRUE(Shown("themeButton")) << "the theme panel exists";
     EXPECT_FALSE(Shown("dailyRewardButton"));
     EXPECT_TRUE(Shown("menuButton"));
     EXPECT_TRUE(Shown("shopButton"));

@@ -5,8 +5,8 @@
 // the label hidden) and picks the monster picture: the style index of the value
 // (monster_values.h) in the picture set of the current monster theme, read from the
 // preference "current_theme_monsters" each time (each of the six monster themes has its own
-// set, TileStyleHolder::MonsterStylesFor; with the key absent the picture stays as it is). A value with no picture (131072 and up) keeps
-// the old picture and logs "Check the numbers that you pass to style".
+// set, TileStyleHolder::MonsterStylesFor; with the key absent the picture stays as it is). A value with no
+// picture (131072 and up) keeps the old picture and logs "Check the numbers that you pass to style".
 //
 // Moves: the board gives a tile a target (MoveToNode, CombineToNode) and starts its slide
 // (StartMoveAnimation): 0.1 s to the target cell's position. On arrival (OnEndMove) a plain

@@ -42,7 +42,8 @@ public:
 
     const std::array<TileStyles, kStyleCount>& MonsterStylesFor(std::string_view themeKey) const;
     std::array<TileStyles, kStyleCount>& MonsterStylesFor(std::string_view themeKey) {
-        return const_cast<std::array<TileStyles, kStyleCount>&>(std::as_const(*this).MonsterStylesFor(themeKey));
+        return const_cast<std::array<TileStyles, kStyleCount>&>(
+            std::as_const(*this).MonsterStylesFor(themeKey));
     }
 
 protected:
