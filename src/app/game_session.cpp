@@ -28,7 +28,7 @@ GameSession::GameSession(const AppOptions& options, Drawing drawing) {
     analytics_ = std::make_unique<AnalyticsTee>(world_->services().analytics, *eventLog_);
     useAnalytics_ = std::make_unique<ScopedService<Analytics>>(engine, analytics_.get());
     if (!scenario)
-        local_ = std::make_unique<LocalServices>(engine, Services::EventsOf(engine), files_.settings);
+        local_ = std::make_unique<LocalServices>(engine, Services::EventsOf(engine), files_.settings, files_.dataDir);
 
     if (drawing == Drawing::Offscreen) {
         std::string why;

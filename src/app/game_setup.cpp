@@ -71,11 +71,21 @@ std::string DefaultScene(const Engine& engine) {
     return engine.HasScene(firstLoading) ? firstLoading : std::string(scene_names::kGame);
 }
 
-LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings)
+LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings,
+                             const std::filesystem::path& dataDir)
     : video_(engine, queue),
       review_(engine, queue, {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty"}),
+      notifications_(dataDir / LocalNotifications::kFileName, &engine, notifier_),
       useVideo_(engine, &video_),
-      useReview_(engine, &review_) {}
+      useReview_(engine, &review_),
+      useNotifications_(engine, &notifications_) {
+    engine.AddFrameStartHook([this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired())
+            notifications_.Deliver();
+    });
+}
+
+LocalServices::~LocalServices() = default;
 
 std::unique_ptr<SdlRenderDevice> MakeOffscreenDevice(const GameFiles& files, bool announceFirstFrame,
                                                      std::string* why) {

@@ -5,7 +5,7 @@
 //   GameFiles files;
 //   if (std::string why = OpenGameFiles(options, /*defaultSettingsFile=*/true, files); !why.empty()) ...
 //   SetUpGame(engine, files, options);      // files found, kills repaired, seeded, scenes in
-//   LocalServices local(engine, queue, files.settings);   // the desktop video and prompt
+//   LocalServices local(engine, queue, files.settings, files.dataDir);   // the desktop services
 //   auto offscreen = MakeOffscreenDevice(files, /*announceFirstFrame=*/true, &why);
 
 #include <filesystem>
@@ -14,6 +14,8 @@
 
 #include "app/options.h"
 #include "platform/sdl/resource_resolver.h"
+#include "platform/services/local/desktop_notifier.h"
+#include "platform/services/local/local_notifications.h"
 #include "platform/services/local/local_review.h"
 #include "platform/services/local/local_rewarded_video.h"
 #include "platform/services/local/service_settings.h"
@@ -50,20 +52,29 @@ void SetUpGame(Engine& engine, GameFiles& files, const AppOptions& options, bool
 // The first scene: "FirstLoading" once it exists, else the game itself.
 std::string DefaultScene(const Engine& engine);
 
-// The desktop's rewarded video and rating prompt, provided to the engine while they live.
-// They must go after the engine's objects (Engine::DestroyAllObjects) and before the queue.
+// The desktop's rewarded video, rating prompt and local notifications (kept in the data
+// directory, shown through the desktop's notification service when due, checked at the
+// start of every frame), provided to the engine while they live. They must go after the
+// engine's objects (Engine::DestroyAllObjects) and before the queue.
 class LocalServices {
 public:
-    LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings);
+    LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings,
+                  const std::filesystem::path& dataDir);
+    ~LocalServices();
 
     LocalRewardedVideo& video() { return video_; }
     LocalReview& review() { return review_; }
+    LocalNotifications& notifications() { return notifications_; }
 
 private:
     LocalRewardedVideo video_;
     LocalReview review_;
+    DbusDesktopNotifier notifier_;
+    LocalNotifications notifications_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the frame hook's check
     ScopedService<RewardedVideo> useVideo_;
     ScopedService<Review> useReview_;
+    ScopedService<Notifications> useNotifications_;
 };
 
 // The memory the renderers of the game keep for rendered texts. What one screen shows takes

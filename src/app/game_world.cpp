@@ -33,7 +33,7 @@ GameWorld::GameWorld(const AppOptions& options, Options world) {
     engine.Provide<AudioDevice>(&silence_);
     engine.Provide<Analytics>(analytics_.get());
     SetUpGame(engine, files_, options, /*repeatable=*/false);
-    local_ = std::make_unique<LocalServices>(engine, events_, files_.settings);
+    local_ = std::make_unique<LocalServices>(engine, events_, files_.settings, files_.dataDir);
 
     if (world.offscreen) {
         std::string why;

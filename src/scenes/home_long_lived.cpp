@@ -10,6 +10,7 @@
 #include "scenes/home_parts.h"
 #include "scenes/home_texts.h"
 #include "scenes/scene_look.h"
+#include "services/notifications/notification_manager_android.h"
 #include "shell/bg_music.h"
 #include "shell/languages.h"
 #include "shell/localization_manager.h"
@@ -49,6 +50,9 @@ void BuildShellManagers(Engine& engine) {
     }
     if (ToastManager::instance() == nullptr)
         BuildToastLayer(engine);
+    // The reminders: made with the first screen of a run (the splash), once.
+    if (NotificationManagerAndroid::instance() == nullptr)
+        engine.CreateObject("NotificationManagerAndroid").AddComponent<NotificationManagerAndroid>();
 }
 
 void BuildSwitchRow(const Widgets& ui, Object& card, SettingsMenu& menu, const SwitchCaptions& captions,
