@@ -7,6 +7,8 @@
 
 #include "app/game_session.h"
 #include "platform/storage/data_files.h"
+#include "platform/ui/image.h"
+#include "platform/ui/sprite_renderer.h"
 #include "platform/ui/text.h"
 
 namespace qb {
@@ -243,6 +245,23 @@ void ScenarioRunner::AddCoreVerbs() {
                     return "";
                 },
                 "`NAME: TEXT`: the text of the label NAME.", 1, 1});
+    verbs_.Add({"print picture", "print picture NAME",
+                [ctx](const ScenarioLine& line) -> std::string {
+                    const std::string& name = line.Arg(0);
+                    Object* object = ctx.session.engine().FindIncludingInactive(name);
+                    if (object == nullptr)
+                        return "no object named " + Printable(name);
+                    const std::string* sprite = nullptr;
+                    if (const Image* image = object->GetComponent<Image>())
+                        sprite = &image->sprite;
+                    else if (const SpriteRenderer* world = object->GetComponent<SpriteRenderer>())
+                        sprite = &world->sprite;
+                    if (sprite == nullptr)
+                        return Printable(name) + " has no picture";
+                    ctx.out << name << ": " << *sprite << "\n";
+                    return "";
+                },
+                "`NAME: SPRITE`: the picture of the image or world sprite NAME.", 1, 1});
     verbs_.Add({"print active", "print active NAME",
                 [ctx](const ScenarioLine& line) -> std::string {
                     const Object* object = ctx.session.engine().FindIncludingInactive(line.Arg(0));

@@ -29,7 +29,7 @@ void ResetIfStillFree(PreferenceStore& prefs, std::string_view currentKey, std::
 
 }  // namespace
 
-bool FreeThemeManager::PeriodOver(WallClock::Instant start, WallClock::Instant now) {
+bool FreeThemeManager::PeriodOver(WallTime start, WallTime now) {
     return now < start || now - start >= kPeriod;
 }
 
@@ -41,7 +41,7 @@ void FreeThemeManager::Update() {
             CheckOffer();
         }
     }
-    if (randomThemeActive && (!startReadable_ || PeriodOver(startTime, clock->Now())))
+    if (randomThemeActive && (!startReadable_ || PeriodOver(startTime, ClockOf(&engine()).Now())))
         EndPeriod();
 }
 
@@ -56,7 +56,7 @@ void FreeThemeManager::CheckOffer() {
         startReadable_ = start.has_value();
         if (!startReadable_)
             Log::Warning("The free theme's start cannot be read; the free period ends");
-        startTime = start.value_or(WallClock::Instant{});
+        startTime = start.value_or(WallTime{});
         randomThemeActive = true;
         return;
     }
@@ -78,7 +78,7 @@ void FreeThemeManager::UnlockRandomThemeForTenMinutes() {
     draw(backgrounds_, Constants::PREFS_CURRENT_THEME_BG);
     draw(monsters_, Constants::PREFS_CURRENT_THEME_MONSTER);
     if (anything) {
-        startTime = clock->Now();
+        startTime = ClockOf(&engine()).Now();
         startReadable_ = true;
         randomThemeActive = true;
         prefs.SetText(Constants::PREFS_FREE_THEME_START, EncodeInstantTicks(startTime));

@@ -1,8 +1,8 @@
 #pragma once
 // FreeThemeManager: now and then the home screen lends a background and a monster set the
-// player does not own, for ten minutes. It lives in the home screen, so the period is watched
-// only there; the period itself survives restarts through "free_theme_enabled" and
-// "free_theme_start" (instant_ticks.h).
+// player does not own, for ten minutes, as read on the game's wall clock (ClockOf). It lives in the home
+// screen, so the period is watched only there; the period itself survives restarts through
+// "free_theme_enabled" and "free_theme_start" (instant_ticks.h).
 //
 //   1. Two seconds after the screen starts it reads both lists of available themes (missing
 //      "free_theme_enabled" is written as 0).
@@ -24,7 +24,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
-#include "themes/wall_clock.h"
+#include "platform/core/wall_clock.h"
 
 namespace qb {
 
@@ -37,15 +37,13 @@ public:
 
     Ref<Object> DailyRewardUI;
     Ref<Object> FreeThemePanel;
-    WallClock::Instant startTime;
+    WallTime startTime;
     bool randomThemeActive = false;
-    // Where "now" comes from; tests swap it.
-    const WallClock* clock = &SystemWallClock();
 
     void UnlockRandomThemeForTenMinutes();
     void ClosePanel();
     // Whether the period that began at startTime is over at `now`.
-    static bool PeriodOver(WallClock::Instant start, WallClock::Instant now);
+    static bool PeriodOver(WallTime start, WallTime now);
 
 protected:
     void Update() override;

@@ -10,12 +10,12 @@
 #include <string>
 #include <string_view>
 
-#include "themes/wall_clock.h"
+#include "platform/core/wall_clock.h"
 
 namespace qb {
 
-std::string EncodeInstantTicks(WallClock::Instant instant);
+std::string EncodeInstantTicks(WallTime instant);
 // The instant of a stored text; nothing for text that is not a whole decimal 64-bit number.
-std::optional<WallClock::Instant> DecodeInstantTicks(std::string_view text);
+std::optional<WallTime> DecodeInstantTicks(std::string_view text);
 
 }  // namespace qb

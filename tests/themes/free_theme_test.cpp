@@ -22,7 +22,6 @@ protected:
     FreeThemeManager& Home() {
         Load("HomeScreen");
         FreeThemeManager& free = *world.engine().FindObjectOfType<FreeThemeManager>();
-        free.clock = &clock;
         world.StepSeconds(2.1f);
         return free;
     }
@@ -39,13 +38,11 @@ protected:
     static constexpr const char* kMonsterKeys[] = {"beach_theme_monsters", "volcano_theme_monsters",
                                                    "desert_theme_monsters", "chinese_theme_monsters",
                                                    "dark_castle_theme_monsters"};
-    TestClock clock;
 };
 
 TEST_F(FreeThemeTest, TheOfferWaitsTwoSecondsThenLendsAThemeForTenMinutesAndGivesItBack) {
     Load("HomeScreen");
     FreeThemeManager& free = *world.engine().FindObjectOfType<FreeThemeManager>();
-    free.clock = &clock;
     world.StepSeconds(1.9f);
     EXPECT_FALSE(Shown("FreeThemePanel"));
     EXPECT_FALSE(prefs().HasKey("free_theme_enabled"));
@@ -61,17 +58,17 @@ TEST_F(FreeThemeTest, TheOfferWaitsTwoSecondsThenLendsAThemeForTenMinutesAndGive
     EXPECT_NE(monsters, "default_theme_monsters");
     EXPECT_EQ(Background(), "backgrounds/" + bg.substr(0, bg.size() - std::string("_theme_bg").size()));
     EXPECT_EQ(prefs().GetInt("free_theme_enabled"), 1);
-    EXPECT_EQ(DecodeInstantTicks(prefs().GetText("free_theme_start")), clock.now);
+    EXPECT_EQ(DecodeInstantTicks(prefs().GetText("free_theme_start")), clock.Now());
     EXPECT_NE(prefs().GetInt(bg), 2) << "worn, not owned";
     EXPECT_NE(prefs().GetInt(monsters), 2);
 
     // The period survives a restart of the home screen.
-    clock.now += minutes(9);
+    clock.Advance(minutes(9));
     Home();
     EXPECT_EQ(prefs().GetText("current_theme_bg"), bg);
     EXPECT_FALSE(Shown("FreeThemePanel")) << "no second offer during a period";
 
-    clock.now += minutes(1);
+    clock.Advance(minutes(1));
     world.StepSeconds(0.05f);
     EXPECT_EQ(prefs().GetText("current_theme_bg"), "beach_theme_bg");
     EXPECT_EQ(prefs().GetText("current_theme_monsters"), "default_theme_monsters");
@@ -145,7 +142,7 @@ TEST_F(FreeThemeTest, TheEndKeepsAThemeBoughtAndWornDuringThePeriod) {
     // Meanwhile the player buys and wears another background.
     prefs().SetInt("chinese_theme_bg", 2);
     prefs().SetText("current_theme_bg", "chinese_theme_bg");
-    clock.now += minutes(10);
+    clock.Advance(minutes(10));
     world.StepSeconds(0.05f);
     EXPECT_EQ(prefs().GetText("current_theme_bg"), "chinese_theme_bg");
     EXPECT_EQ(prefs().GetText("current_theme_monsters"), "default_theme_monsters") << lentMonsters;
@@ -153,7 +150,7 @@ TEST_F(FreeThemeTest, TheEndKeepsAThemeBoughtAndWornDuringThePeriod) {
 }
 
 TEST_F(FreeThemeTest, APeriodEndsAfterTenMinutesOrWhenTheClockReadsBeforeItsStart) {
-    const auto start = clock.now;
+    const auto start = clock.Now();
     const struct {
         seconds offset;
         bool over;
@@ -164,7 +161,7 @@ TEST_F(FreeThemeTest, APeriodEndsAfterTenMinutesOrWhenTheClockReadsBeforeItsStar
 
     FreeThemeManager& free = Home();
     free.UnlockRandomThemeForTenMinutes();
-    clock.now -= minutes(5);  // the clock is set back
+    clock.Set(clock.Now() - minutes(5));  // the clock is set back
     world.StepSeconds(0.05f);
     EXPECT_EQ(prefs().GetInt("free_theme_enabled"), 0);
     EXPECT_EQ(prefs().GetText("current_theme_bg"), "beach_theme_bg");

@@ -20,6 +20,7 @@ std::unique_ptr<PreferenceStore> MakeStore(GroupNotingStore*& out) {
 ThemesTest::ThemesTest() : world(MakeStore(store)), resources({}, QB_SOURCE_DATA_DIR) {
     world.engine().Provide<TextResources>(&resources);
     world.engine().Provide<ServiceSettings>(&settings);
+    world.engine().Provide<WallClock>(&clock);
     RegisterScenes(world.engine());
 }
 

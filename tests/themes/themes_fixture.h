@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/wall_clock.h"
 #include "platform/headless/headless_world.h"
 #include "platform/services/local/service_settings.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/storage/text_resources.h"
-#include "themes/wall_clock.h"
 
 namespace qb::test {
 
@@ -43,12 +43,6 @@ private:
     int commits_ = 0;
 };
 
-class TestClock final : public WallClock {
-public:
-    Instant now = Instant(std::chrono::hours(24 * 365 * 56));
-    Instant Now() const override { return now; }
-};
-
 class ThemesTest : public ::testing::Test {
 protected:
     ThemesTest();
@@ -63,6 +57,8 @@ protected:
 
     GroupNotingStore* store;
     HeadlessWorld world;
+    // The engine's wall clock, which the test moves.
+    ManualWallClock clock{WallTime(std::chrono::hours(24 * 365 * 56))};
     TextResources resources;
     ServiceSettings settings;
 };
