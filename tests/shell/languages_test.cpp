@@ -12,8 +12,9 @@
 #include "scenes/game_texts.h"
 #include "scenes/home_texts.h"
 #include "scenes/level_map_texts.h"
-#include "scenes/theme_texts.h"
+#include "scenes/rush_texts.h"
 #include "scenes/scenes.h"
+#include "scenes/theme_texts.h"
 #include "shell/languages.h"
 #include "shell/localization_manager.h"
 #include "shell/localized_text.h"
@@ -62,7 +63,7 @@ TEST_F(LanguagesTest, AStoredNameThatIsNoShippedLanguageFallsBackToEnglish) {
 
 TEST_F(LanguagesTest, EveryKeyOfEveryScenesLabelsIsInEveryLanguage) {
     std::set<std::string> used;
-    for (const char* scene : {"FirstLoading", "HomeScreen", "Game"}) {
+    for (const std::string& scene : PlayerScenes()) {
         Load(scene);
         for (const LocalizedText* label : world.engine().FindObjectsOfType<LocalizedText>(true))
             used.insert(label->key);
@@ -80,8 +81,8 @@ TEST_F(LanguagesTest, EveryKeyOfEveryScenesLabelsIsInEveryLanguage) {
 TEST_F(LanguagesTest, TheEnglishFileSaysWhatTheScenesSay) {
     const std::map<std::string, std::string> english = ShippedTable("en.json");
     for (UiTextTable table : {UiTextTable(game_texts::kTable), UiTextTable(home_texts::kTable),
-                              UiTextTable(level_map_texts::kTable),
-                              UiTextTable(theme_texts::kTable)}) {
+                              UiTextTable(level_map_texts::kTable), UiTextTable(theme_texts::kTable),
+                              UiTextTable(rush_texts::kTable)}) {
         for (const UiText& text : table) {
             auto it = english.find(std::string(text.key));
             ASSERT_NE(it, english.end()) << text.key;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "progress/scene_names.h"
 #include "scenes/scenes.h"
 
 namespace qb::test {
@@ -10,6 +11,17 @@ ShellTest::ShellTest() : resources({}, QB_SOURCE_DATA_DIR) {
     world.engine().Provide<TextResources>(&resources);
     world.engine().Provide<ServiceSettings>(&settings);
     RegisterScenes(world.engine());
+}
+
+std::vector<std::string> ShellTest::PlayerScenes() {
+    std::vector<std::string> scenes;
+    for (std::string_view name :
+         {scene_names::kFirstLoading, scene_names::kHomeScreen, scene_names::kGame, scene_names::kRushMode}) {
+        scenes.emplace_back(name);
+    }
+    scenes.insert(scenes.end(), scene_names::kLevelMaps.begin(), scene_names::kLevelMaps.end());
+    std::erase_if(scenes, [this](const std::string& scene) { return !world.engine().HasScene(scene); });
+    return scenes;
 }
 
 Lines ShellTest::NewLog() {

@@ -21,6 +21,9 @@ protected:
     ShellTest();
 
     void Load(const std::string& scene) { ASSERT_TRUE(world.LoadScene(scene)); }
+    // Every scene a player can reach that the game registers (not the developer's builder
+    // and showcase).
+    std::vector<std::string> PlayerScenes();
     // The analytics lines since the last call ("event NAME k=v").
     Lines NewEvents() { return world.services().analytics.TakeNewEventLines(); }
     Lines NewLog();

@@ -23,7 +23,7 @@ TEST_F(TextFitTest, EveryTranslatedLabelFitsItsBoxInEveryLanguage) {
     int measured = 0;
     for (const Language& language : ShippedLanguages()) {
         world.prefs().SetText("language_file", std::string(language.file));
-        for (const char* scene : {"FirstLoading", "HomeScreen", "Game"}) {
+        for (const std::string& scene : PlayerScenes()) {
             Load(scene);
             ChooseLanguage(language.file);
             for (const LocalizedText* localized : world.engine().FindObjectsOfType<LocalizedText>(true)) {
