@@ -15,6 +15,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text.h"
@@ -241,6 +242,30 @@ TEST_F(LevelMapTest, ReadingSixtyResultFilesLeavesNoneOpen) {
     Open("LevelMapBeach");
     EXPECT_EQ(Shown(59), "unlocked *** 59");
     EXPECT_EQ(OpenFileCount(), before);
+}
+
+TEST_F(LevelMapTest, AFingerDragsTheMapWhichGlidesOnAfterItLetsGoAndPressesNothing) {
+    WriteLevel(WinnableLevel(29));
+    Progress(30, 30);
+    Open("LevelMapBeach");
+    // The drag starts on an open level's button: it scrolls and never presses it.
+    const Vec2 from = ScreenPointOf(Button(29).object());
+    const Object& content = Named("MapContent");
+    const float start = content.WorldPosition().y;
+    // Down the screen across the first buttons: the map moves down, showing higher levels.
+    world.Swipe(from, {from.x, from.y - 700}, 0.25f);
+    const float released = content.WorldPosition().y;
+    EXPECT_LT(released, start - 400);
+    world.StepFrames(20);
+    const float glided = content.WorldPosition().y;
+    EXPECT_LT(glided, released - 50);
+    world.StepFrames(600);
+    const float stopped = content.WorldPosition().y;
+    world.StepFrames(60);
+    EXPECT_NEAR(content.WorldPosition().y, stopped, 1.0f);  // the glide has died down
+    EXPECT_EQ(world.engine().activeScene(), "LevelMapBeach");
+    // The glide stops within the map: its top edge never comes below the view's.
+    EXPECT_GE(Top(content), Top(Named("MapScroll")) - 0.5f);
 }
 
 TEST_F(LevelMapTest, ALockedButtonDoesNothingAndAnOpenOneStartsItsLevel) {
