@@ -15,6 +15,7 @@
 #include "progress/scene_names.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_showcase_scene.h"
+#include "themes/theme_manager.h"
 
 namespace qb {
 
@@ -73,15 +74,19 @@ std::string DefaultScene(const Engine& engine) {
 
 LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings,
                              const std::filesystem::path& dataDir)
-    : video_(engine, queue),
-      review_(engine, queue, {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty"}),
+    : video_(engine, queue, {.palette = &overlayPalette_}),
+      review_(engine, queue,
+              {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty", &overlayPalette_}),
       notifications_(dataDir / LocalNotifications::kFileName, &engine, notifier_),
       useVideo_(engine, &video_),
       useReview_(engine, &review_),
       useNotifications_(engine, &notifications_) {
     engine.AddFrameStartHook([this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired())
-            notifications_.Deliver();
+        if (alive.expired())
+            return;
+        notifications_.Deliver();
+        if (const ThemeManager* themes = ThemeManager::Registered())
+            overlayPalette_ = PaletteFor(themes->DARK_MODE());
     });
 }
 

@@ -67,6 +67,9 @@ public:
     LocalNotifications& notifications() { return notifications_; }
 
 private:
+    // The overlays' chrome follows dark mode: the frame hook copies the current variant here
+    // and an overlay takes it when it is first shown.
+    Palette overlayPalette_ = kLightPalette;
     LocalRewardedVideo video_;
     LocalReview review_;
     DbusDesktopNotifier notifier_;

@@ -44,6 +44,7 @@
 #include "shell/click_sound.h"
 #include "shell/settings_menu.h"
 #include "themes/theme_catalogue.h"
+#include "themes/theme_manager.h"
 
 namespace qb {
 
@@ -63,6 +64,7 @@ void BuildGameManagers(Engine& engine) {
     holder.AddComponent<StarCountManager>();
     holder.AddComponent<LevelsManager>();
     holder.AddComponent<UnsavedProgressNotice>();
+    holder.AddComponent<ThemeManager>();
     ColorManager& colors = holder.AddComponent<ColorManager>();
     for (size_t i = 0; i < kMonsterColors.size(); ++i)
         colors.monsterColors[i] = Color::Hex(kMonsterColors[i]);

@@ -165,8 +165,6 @@ void BuildFreeTheme(Engine& engine, const Widgets& ui, Object& canvas, HomeScree
 
 void BuildThemePanels(Engine& engine, const Widgets& ui, Object& canvas, HomeScreenButton& home,
                       Image& homeMonster) {
-    if (ThemeManager::instance() == nullptr)
-        engine.CreateObject("ThemeManager").AddComponent<ThemeManager>();
     if (Object* applierObject = engine.Find(ThemeApplierHome::kObjectName)) {
         ThemeApplierHome& applier = applierObject->AddComponent<ThemeApplierHome>();
         applier.BackgroundImage = applierObject->GetComponent<SpriteRenderer>();

@@ -1,7 +1,7 @@
 #pragma once
 // The home screen's theme pieces: the theme panel (five backgrounds, six monster sets, the
-// dark-mode switch), the free-theme offer and its watch, the ThemeManager of the run and the
-// painter on "ThemeApplierObject". Sets the controller's themePanel.
+// dark-mode switch), the free-theme offer and its watch, and the painter on
+// "ThemeApplierObject". The run's ThemeManager comes with the game managers. Sets the controller's themePanel.
 
 namespace qb {
 

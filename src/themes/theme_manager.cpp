@@ -16,10 +16,9 @@ ThemeManager::ThemeManager()
       darkCastleBackgroundImage(themes::BackgroundSprite(Constants::PREFS_DARK_CASTLE_THEME_BG)) {}
 
 void ThemeManager::OnCreate() {
-    if (slot_.Peek() == nullptr) {
-        slot_.Set(this);
-        engine().KeepAcrossScenes(object());
-    }
+    if (!RegisterSingleInstance(slot_, *this, DuplicateRemoval::Component))
+        return;
+    engine().KeepAcrossScenes(object());
     SetDARK_MODE(SwitchOn(Constants::PREFS_DARK_MODE));
 }
 

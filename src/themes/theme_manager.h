@@ -1,7 +1,7 @@
 #pragma once
 // ThemeManager: the long-lived owner of the home background sprites and of the dark-mode
-// flag. The first one made registers itself and lives for the whole run; a later copy (a
-// home screen shown again) leaves the registered one in charge.
+// flag. The first one made registers itself and lives for the whole run; a later copy (made
+// with the managers of a later screen) removes itself.
 //
 // When made it reads "dark_mode" (on only when the key holds 1) and writes the flag back, so
 // the key always exists afterwards. Setting DARK_MODE writes "dark_mode" as 1 or 0.
@@ -16,6 +16,8 @@ namespace qb {
 class ThemeManager : public Component {
 public:
     static ThemeManager* instance() { return slot_.Get(); }
+    // The registered one, without looking through the scene (cheap enough for every frame).
+    static const ThemeManager* Registered() { return slot_.Peek(); }
 
     std::string beachBackgroundImage;
     std::string volcanoBackgroundImage;
