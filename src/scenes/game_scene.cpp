@@ -43,6 +43,7 @@
 #include "shell/back_key.h"
 #include "shell/click_sound.h"
 #include "shell/settings_menu.h"
+#include "themes/scenery_tint.h"
 #include "themes/theme_catalogue.h"
 #include "themes/theme_manager.h"
 
@@ -136,7 +137,9 @@ Object& game_scene::BuildPlayScaffold(Engine& engine, std::string background) {
     }
     BuildStyleHolders(engine);
     Object& canvas = CreateCanvas(engine, "Canvas");
-    AddImage(canvas.CreateChild("background"), std::move(background), {1080, 1920}).raycastTarget = false;
+    AddImage(canvas.CreateChild("background"), std::move(background), {1080, 1920},
+             SceneryTint(SwitchOn(Constants::PREFS_DARK_MODE)))
+        .raycastTarget = false;
     return canvas;
 }
 

@@ -18,6 +18,7 @@
 #include "scenes/theme_texts.h"
 #include "shell/home_screen_button.h"
 #include "themes/free_theme_manager.h"
+#include "themes/scenery_tint.h"
 #include "themes/theme_applier_home.h"
 #include "themes/theme_catalogue.h"
 #include "themes/theme_item_script.h"
@@ -169,6 +170,7 @@ void BuildThemePanels(Engine& engine, const Widgets& ui, Object& canvas, HomeScr
         ThemeApplierHome& applier = applierObject->AddComponent<ThemeApplierHome>();
         applier.BackgroundImage = applierObject->GetComponent<SpriteRenderer>();
         applier.HomeMonster = &homeMonster;
+        applier.tint = SceneryTint(&ui.palette() == &PaletteFor(true));
     }
     home.themePanel = &BuildThemePanel(ui, canvas);
     BuildFreeTheme(engine, ui, canvas, home);

@@ -36,6 +36,7 @@ void ThemeApplierHome::ApplyTheme() {
     SpriteRenderer* background = BackgroundImage.get();
     if (background == nullptr)
         return;
+    background->color = tint;
     const std::string key = Prefs().GetText(Constants::PREFS_CURRENT_THEME_BG);
     const ThemeManager* manager = ThemeManager::instance();
     const std::string sprite =

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 namespace qb {
@@ -26,6 +27,8 @@ public:
     // The monster shown on the home screen, drawn from the worn monster set (optional).
     Ref<Image> HomeMonster;
     int homeMonsterValue = 2048;
+    // Multiplies the background (scenery_tint.h: dimmed in dark mode).
+    Color tint = Color::White();
 
     void ApplyTheme();
     // The current-theme keys a first run starts with, when missing.
