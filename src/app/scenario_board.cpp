@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/game_session.h"
+#include "app/scenario_builder.h"
 #include "app/scenario_maps.h"
 #include "app/scenario_runner.h"
 #include "app/scenario_rush.h"
@@ -106,10 +107,13 @@ void AddGameScenarioVerbs(ScenarioRunner& runner) {
             *adapter = std::make_unique<ClassicScenarioBoard>(*board);
         } else {
             *adapter = FindRushScenarioBoard(engine);
+            if (!*adapter)
+                *adapter = FindBuilderScenarioBoard(engine);
         }
         return adapter->get();
     });
     AddRushScenarioVerbs(runner);
+    AddBuilderScenarioVerbs(runner);
 
     const ScenarioContext ctx = runner.context();
     runner.verbs().Add({"print coins", "print coins",

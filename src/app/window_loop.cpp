@@ -83,6 +83,11 @@ std::unique_ptr<WindowLoop> WindowLoop::Open(GameWorld& world, std::string* why)
 }
 
 WindowLoop::~WindowLoop() {
+    // Closing the window ends the run as a phone ends a backgrounded app: the game hears the
+    // pause first (the builder saves its layout on it), unless it already heard it when the
+    // window was hidden.
+    if (window_ && !window_->Paused())
+        world_.engine().SetApplicationPaused(true);
     world_.Shutdown();  // the game goes before the devices it uses
     useHaptics_.reset();
     useLinks_.reset();

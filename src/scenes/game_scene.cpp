@@ -21,6 +21,7 @@
 #include "board/rules/monster_values.h"
 #include "board/sprite_manager.h"
 #include "board/touch_input_manager.h"
+#include "builder/hidden_entry.h"
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
@@ -185,6 +186,9 @@ void RegisterScenes(Engine& engine) {
     engine.RegisterScene(std::string(scene_names::kFirstLoading), BuildFirstLoadingScene);
     engine.RegisterScene(std::string(scene_names::kHomeScreen), BuildHomeScene);
     engine.RegisterScene(std::string(scene_names::kRushMode), BuildRushModeScene);
+    engine.RegisterScene(std::string(scene_names::kLevelBuilder), BuildLevelBuilderScene);
+    AddBuilderHiddenEntry(engine, std::string(scene_names::kHomeScreen),
+                          std::string(scene_names::kLevelBuilder));
     RegisterLevelMapScenes(engine);
 }
 

@@ -33,4 +33,8 @@ void BuildGameManagers(Engine& engine);
 // menu, the shop and the game-over panel, and the rush swipe recogniser.
 void BuildRushModeScene(Engine& engine);
 
+// The level builder: a development board whose cells are pressed through the monster values;
+// no screen of the game leads to it (docs/builder.md).
+void BuildLevelBuilderScene(Engine& engine);
+
 }  // namespace qb
