@@ -78,9 +78,13 @@ LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const Ser
       review_(engine, queue,
               {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty", &overlayPalette_}),
       notifications_(dataDir / LocalNotifications::kFileName, &engine, notifier_),
+      gameServices_(queue, LocalPlayerName(settings.playerName)),
+      cloud_(queue, dataDir / LocalCloudServices::kFileName, &engine, LocalPlayerName(settings.playerName)),
       useVideo_(engine, &video_),
       useReview_(engine, &review_),
-      useNotifications_(engine, &notifications_) {
+      useNotifications_(engine, &notifications_),
+      useGameServices_(engine, &gameServices_),
+      useCloud_(engine, &cloud_) {
     engine.AddFrameStartHook([this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired())
             return;

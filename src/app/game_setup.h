@@ -15,6 +15,7 @@
 #include "app/options.h"
 #include "platform/sdl/resource_resolver.h"
 #include "platform/services/local/desktop_notifier.h"
+#include "platform/services/local/local_game_services.h"
 #include "platform/services/local/local_notifications.h"
 #include "platform/services/local/local_review.h"
 #include "platform/services/local/local_rewarded_video.h"
@@ -52,10 +53,10 @@ void SetUpGame(Engine& engine, GameFiles& files, const AppOptions& options, bool
 // The first scene: "FirstLoading" once it exists, else the game itself.
 std::string DefaultScene(const Engine& engine);
 
-// The desktop's rewarded video, rating prompt and local notifications (kept in the data
+// The desktop's rewarded video, rating prompt, local notifications (kept in the data
 // directory, shown through the desktop's notification service when due, checked at the
-// start of every frame), provided to the engine while they live. They must go after the
-// engine's objects (Engine::DestroyAllObjects) and before the queue.
+// start of every frame), local player profile and leaderboard, provided to the engine while they live. They
+// must go after the engine's objects (Engine::DestroyAllObjects) and before the queue.
 class LocalServices {
 public:
     LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings,
@@ -65,6 +66,7 @@ public:
     LocalRewardedVideo& video() { return video_; }
     LocalReview& review() { return review_; }
     LocalNotifications& notifications() { return notifications_; }
+    LocalCloudServices& cloud() { return cloud_; }
 
 private:
     // The overlays' chrome follows dark mode: the frame hook copies the current variant here
@@ -74,10 +76,14 @@ private:
     LocalReview review_;
     DbusDesktopNotifier notifier_;
     LocalNotifications notifications_;
+    LocalGameServices gameServices_;
+    LocalCloudServices cloud_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // the frame hook's check
     ScopedService<RewardedVideo> useVideo_;
     ScopedService<Review> useReview_;
     ScopedService<Notifications> useNotifications_;
+    ScopedService<GameServices> useGameServices_;
+    ScopedService<CloudServices> useCloud_;
 };
 
 // The memory the renderers of the game keep for rendered texts. What one screen shows takes

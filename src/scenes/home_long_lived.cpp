@@ -10,6 +10,7 @@
 #include "scenes/home_parts.h"
 #include "scenes/home_texts.h"
 #include "scenes/scene_look.h"
+#include "services/game_services/game_services_manager.h"
 #include "services/notifications/notification_manager_android.h"
 #include "shell/bg_music.h"
 #include "shell/languages.h"
@@ -53,6 +54,12 @@ void BuildShellManagers(Engine& engine) {
     // The reminders: made with the first screen of a run (the splash), once.
     if (NotificationManagerAndroid::instance() == nullptr)
         engine.CreateObject("NotificationManagerAndroid").AddComponent<NotificationManagerAndroid>();
+    // The player's sign-in and the cloud wrapper's start, once a run.
+    if (GameServicesManager::instance() == nullptr) {
+        Object& services = engine.CreateObject("GameServicesManager");
+        services.AddComponent<GameServicesManager>();
+        services.AddComponent<CloudServicesManager>();
+    }
 }
 
 void BuildSwitchRow(const Widgets& ui, Object& card, SettingsMenu& menu, const SwitchCaptions& captions,

@@ -6,7 +6,8 @@
 //       "rewardedVideoAppKey": "1a2b3c4d",
 //       "storePageUrl": "https://store.example.invalid/quibblox",
 //       "privacyPageUrl": "https://example.invalid/privacy",
-//       "feedbackMailAddress": "feedback@example.invalid"
+//       "feedbackMailAddress": "feedback@example.invalid",
+//       "playerName": "Robin"
 //     }
 //
 // Contract:
@@ -35,6 +36,8 @@ struct ServiceSettings {
     // The maker's privacy page and the address the feedback mail goes to (the home screen).
     std::string privacyPageUrl;
     std::string feedbackMailAddress;
+    // The local player profile's name (the game services' sign-in); empty: the account's name.
+    std::string playerName;
 
     template <class Visitor>
     void VisitFields(Visitor& visit) {
@@ -42,6 +45,7 @@ struct ServiceSettings {
         visit("storePageUrl", storePageUrl);
         visit("privacyPageUrl", privacyPageUrl);
         visit("feedbackMailAddress", feedbackMailAddress);
+        visit("playerName", playerName);
     }
 };
 
