@@ -10,8 +10,9 @@
 //   3. the music ("BGMusic"), with the animator that fades it and the screen out;
 //   4. the canvas with the home panel, then the panels (menu, shop, language, quit question);
 //   5. MenuHome and the Escape key on "ScriptManager", bound to all of the above.
-// A button whose panel the scene does not have yet (the daily reward) is hidden. The theme
-// panel, the free-theme offer and the background painter come from theme_panels.h.
+// A button whose panel the scene does not have is hidden. The theme panel, the free-theme offer
+// and the background painter come from theme_panels.h; the daily-reward calendar's panel, kept
+// across scenes, from daily_reward_panel.h.
 #include "effects/camera_resolution.h"
 #include "effects/canvas_scale_modifier.h"
 #include "effects/clouds.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
 #include "platform/ui/ui_widgets.h"
+#include "scenes/daily_reward_panel.h"
 #include "scenes/home_panels.h"
 #include "scenes/home_parts.h"
 #include "scenes/home_texts.h"
@@ -195,9 +197,10 @@ void BuildHomeScene(Engine& engine) {
 
     MenuHome& menu = home.object().AddComponent<MenuHome>();
     home_scene::BuildHomePanels(ui, canvas, home, menu);
+    // The run's live calendar, the same one on every visit (the free-theme offer waits for it).
+    home.DailyRewardsObject = &home_scene::EnsureDailyRewardPanel(engine);
     home_scene::BuildThemePanels(engine, ui, canvas, home, monster);
-    // The round buttons' row: the ones whose panels exist, centred. The daily-reward calendar
-    // comes with its own screen; until then its button stays hidden rather than do nothing.
+    // The round buttons' row: the ones whose panels exist, centred.
     Object* row[] = {
         &RoundWithCaption(ui, homePanel, "menuButton", "ui/icon_settings", p.plate,
                           Call(home, &HomeScreenButton::menuButton), texts::kSettings),

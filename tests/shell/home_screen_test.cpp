@@ -120,7 +120,7 @@ TEST_F(HomeScreenTest, EachButtonOpensItsScreenOrPanel) {
 TEST_F(HomeScreenTest, PanelsWithoutTheirScreensHideTheirButtons) {
     Load("HomeScreen");
     EXPECT_TRUE(Shown("themeButton")) << "the theme panel exists";
-    EXPECT_FALSE(Shown("dailyRewardButton"));
+    EXPECT_TRUE(Shown("dailyRewardButton")) << "the daily-reward calendar exists";
     EXPECT_TRUE(Shown("menuButton"));
     EXPECT_TRUE(Shown("shopButton"));
 }
@@ -224,11 +224,9 @@ TEST_F(HomeScreenTest, AReadyVideoShowsTheDailyRewardOnlyWhereThereIsOne) {
     world.services().rewardedVideo.SetAvailable(true);
     Load("HomeScreen");
     const Lines events = NewEvents();
-    EXPECT_EQ(std::count(events.begin(), events.end(), "event daily_reward_shown"), 0);
-    const Lines log = NewLog();
-    EXPECT_NE(std::find(log.begin(), log.end(),
-                        "Rewarded video available on the home screen: no daily-reward panel to open yet"),
-              log.end());
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event daily_reward_shown"), 1);
+    world.StepFrames(1);
+    EXPECT_TRUE(Shown("dailyRewardWindow"));
 }
 
 TEST_F(HomeScreenTest, AStartSceneWaitsForTheLanguageThenOpensAScreenThatExists) {

@@ -9,6 +9,7 @@
 #include "platform/storage/memory_preference_store.h"
 #include "platform/ui/text.h"
 #include "progress/constants.h"
+#include "scenes/daily_reward_texts.h"
 #include "scenes/game_texts.h"
 #include "scenes/home_texts.h"
 #include "scenes/level_map_texts.h"
@@ -82,7 +83,7 @@ TEST_F(LanguagesTest, TheEnglishFileSaysWhatTheScenesSay) {
     const std::map<std::string, std::string> english = ShippedTable("en.json");
     for (UiTextTable table : {UiTextTable(game_texts::kTable), UiTextTable(home_texts::kTable),
                               UiTextTable(level_map_texts::kTable), UiTextTable(theme_texts::kTable),
-                              UiTextTable(rush_texts::kTable)}) {
+                              UiTextTable(rush_texts::kTable), UiTextTable(daily_reward_texts::kTable)}) {
         for (const UiText& text : table) {
             auto it = english.find(std::string(text.key));
             ASSERT_NE(it, english.end()) << text.key;

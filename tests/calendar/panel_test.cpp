@@ -1,0 +1,107 @@
+// The calendar's panel on the home screen: the button that opens it, the same live panel on
+// every visit, a copy that removes itself, the texts in each language.
+#include <gtest/gtest.h>
+
+#include "calendar_fixture.h"
+#include "platform/core/engine.h"
+#include "platform/ui/text.h"
+#include "scenes/daily_reward_panel.h"
+#include "scenes/daily_reward_texts.h"
+#include "services/calendar/daily_rewards.h"
+#include "services/calendar/daily_rewards_interface.h"
+#include "shell/home_screen_button.h"
+#include "shell/localization_manager.h"
+
+namespace qb::test {
+namespace {
+
+using namespace std::chrono_literals;
+using PanelTest = CalendarTest;
+
+TEST_F(PanelTest, TheHomeButtonOpensTheSameLivePanelOnEveryVisit) {
+    ASSERT_TRUE(world.LoadScene("HomeScreen"));
+    EXPECT_TRUE(Shown("dailyRewardButton"));
+    EXPECT_FALSE(Shown("dailyRewardWindow")) << "no video ready: the panel waits for its button";
+    OpenHomeAndPanel();
+    DailyRewards* first = &Calendar();
+    ASSERT_TRUE(world.Tap("buttonClaim"));
+    world.Tap("buttonCloseReward");
+    world.Tap("buttonCloseWindow");
+    EXPECT_FALSE(Shown("dailyRewardWindow"));
+
+    for (const char* away : {"Game", "RushMode", "LevelMapBeach"}) {
+        SCOPED_TRACE(away);
+        ASSERT_TRUE(world.LoadScene(away));
+        ASSERT_TRUE(world.LoadScene("HomeScreen"));
+        EXPECT_EQ(HomeScreenButton::instance()->DailyRewardsObject.get(), &first->object());
+        NewEvents();
+        ASSERT_TRUE(world.Tap("dailyRewardButton"));
+        EXPECT_TRUE(Shown("dailyRewardWindow"));
+        EXPECT_EQ(NewEvents(), (Lines{"event daily_reward_shown"}));
+        EXPECT_EQ(&Calendar(), first);
+        EXPECT_EQ(States(), "C------") << "the claim is still shown";
+        world.Tap("buttonCloseWindow");
+    }
+}
+
+TEST_F(PanelTest, ALaterCopyRemovesItselfAndTheLiveOneStays) {
+    OpenHomeAndPanel();
+    DailyRewards* live = &Calendar();
+    Object& answer = home_scene::BuildDailyRewardPanel(world.engine());
+    EXPECT_EQ(&answer, &live->object());
+    world.StepFrames(1);
+    EXPECT_EQ(world.engine().FindObjectsOfType<DailyRewards>(true).size(), 1u);
+    EXPECT_EQ(DailyRewards::instance(), live);
+}
+
+TEST_F(PanelTest, AReadyVideoOpensThePanelWhenTheHomeScreenStarts) {
+    world.services().rewardedVideo.SetAvailable(true);
+    ASSERT_TRUE(world.LoadScene("HomeScreen"));
+    world.StepFrames(1);
+    EXPECT_TRUE(Shown("dailyRewardWindow"));
+    const Lines events = NewEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event daily_reward_shown"), 1);
+}
+
+TEST_F(PanelTest, TheTextsFollowTheLanguage) {
+    StoreClaim(2, 24 - (2 + 5 / 60.0 + 9 / 3600.0));
+    const struct {
+        const char* file;
+        const char* day;
+        const char* countdown;
+    } kLanguages[] = {
+        {"en.json", "Day 3", "Come back in 02:05:09 for your next reward"},
+        {"es.json", "Día 3", "Vuelve en 02:05:09 para tu próximo premio"},
+        {"de.json", "Tag 3", "Komm in 02:05:09 wieder für deine nächste Belohnung"},
+    };
+    OpenHomeAndPanel();
+    for (const auto& language : kLanguages) {
+        SCOPED_TRACE(language.file);
+        LocalizationManager::instance()->LoadLocalizedText(language.file);
+        world.Tap("buttonCloseWindow");
+        world.Tap("dailyRewardButton");
+        world.StepFrames(1);
+        EXPECT_EQ(Panel().dailyRewardsUI[2]->textDay->text, language.day);
+        EXPECT_EQ(TextOf("textTimeDue"), language.countdown);
+    }
+}
+
+TEST_F(PanelTest, EveryTextOfThePanelIsInEveryLanguage) {
+    ASSERT_TRUE(world.LoadScene("HomeScreen"));
+    LocalizationManager& manager = *LocalizationManager::instance();
+    for (const char* file : {"en.json", "es.json", "de.json"}) {
+        manager.LoadLocalizedText(file);
+        for (const UiText& text : daily_reward_texts::kTable) {
+            const std::string value = manager.GetLocalizedValue(text.key);
+            EXPECT_NE(value, LocalizationManager::kMissingText) << text.key << " in " << file;
+            // The placeholders the panel fills stay in every translation.
+            for (const char* slot : {"{0}", "{1}"})
+                EXPECT_EQ(value.find(slot) != std::string::npos,
+                          text.english.find(slot) != std::string_view::npos)
+                    << text.key << " in " << file;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qb::test
