@@ -46,6 +46,11 @@ TEST_F(ClaimTest, AFiftyCoinDayGrantsStoresLogsAndArmsTheDoublingVideo) {
     EXPECT_EQ(ParseIsoInstant(stamp), clock.Now());
     EXPECT_EQ(States(), "C------");
     EXPECT_FALSE(Shown("buttonClaim"));
+    // The reminder, a day after the claim.
+    const auto& scheduled = world.services().notifications.Scheduled();
+    ASSERT_FALSE(scheduled.empty());
+    EXPECT_EQ(scheduled.back().notification.title, "Daily reward available!");
+    EXPECT_EQ(scheduled.back().notification.deliveryTime, clock.Now() + 24h);
 
     // The video doubles it: 50 more, and its own event.
     world.services().rewardedVideo.SetAvailable(true);

@@ -9,6 +9,7 @@
 #include "platform/ui/text.h"
 #include "services/ads/ads_manager.h"
 #include "services/calendar/daily_rewards.h"
+#include "services/notifications/notification_manager_android.h"
 
 namespace qb {
 
@@ -191,8 +192,8 @@ void DailyRewardsInterface::Claim() {
         return;
     dailyRewards_->ClaimPrize();
     readyToClaim = false;
-    if (dailyRewardReminder)
-        dailyRewardReminder();
+    if (NotificationManagerAndroid* reminders = NotificationManagerAndroid::instance())
+        reminders->DailyRewardReminder();
     UpdateUI();
 }
 

@@ -15,7 +15,8 @@
 // hours being those below a day; once the time is up, UpdateUI.
 //
 // Claim (the claim button): ClaimPrize (the reward panel shows "You got 50 coins!", or
-// "You got X!" for an amount below 1), the daily-reward reminder, UpdateUI. The reward panel's
+// "You got X!" for an amount below 1), the daily-reward reminder a day later
+// (NotificationManagerAndroid), UpdateUI. The reward panel's
 // doubling button asks for the "Daily_Reward" video.
 //
 // The texts come from `texts` through `translate` (the language table), so a change of
@@ -69,8 +70,6 @@ public:
     DailyRewardTexts texts;
     // The language table's text for an entry; English when unset.
     std::function<std::string(const UiText&)> translate;
-    // Runs after each claim: the reminder one day later.
-    std::function<void()> dailyRewardReminder;
 
     void UpdateUI();
     void OnClaimPrize(int day);
