@@ -60,7 +60,9 @@ std::string FormatStrongStats(const LevelDefinition& definition, const LevelStat
     std::string line = Format("strong player wins %.1f%%", stats.WinRate() * 100.0);
     if (stats.medianMovesToWin) {
         line += ", median " + std::to_string(*stats.medianMovesToWin) + " moves";
-        line += Format(", 3 stars in %.0f%% of wins", ThreeStarShare(definition, stats) * 100.0);
+        line += Format(
+            ", 3 stars in %.0f%% of wins (%.0f%% at %.1f moves/s)", ThreeStarShare(definition, stats) * 100.0,
+            ThreeStarShare(definition, stats, kRelaxedMovesPerSecond) * 100.0, kRelaxedMovesPerSecond);
     } else {
         line += ", never won";
     }

@@ -5,7 +5,7 @@
 //     -> "data/levels/level3.json: level 3: bot wins 96.5% of 1000 games, median 41 moves,
 //         difficulty 44.9, 3-star pace 28 s of 40 s"   (one line)
 //   FormatStrongStats(definition, strong)
-//     -> "strong player wins 99.5%, median 38 moves, 3 stars in 62% of wins"
+//     -> "strong player wins 99.5%, median 38 moves, 3 stars in 62% of wins (31% at 1.5 moves/s)"
 //
 // "difficulty" is the greedy bot's moves per win (lost games included). The pace figures assume
 // a good human player: kHumanMovesPerSecond moves a second plus the goal flights, during which
@@ -13,11 +13,12 @@
 // with the three-star window, the first third of timeCap; "3 stars in S% of wins" is the share
 // of the strong player's won games that such a player would finish inside the window.
 //
-// Why 1.5 moves a second: a swipe and its slide take about a quarter of a second, and a player
-// who knows the game reads the board in under half a second on most moves, stopping to think
-// only when it is nearly full. Two moves a second is brisk, a pace few keep over a hundred
-// moves; one a second is a careful beginner. Three stars should ask for a good pace, not a
-// frantic one.
+// Why 2 moves a second: a swipe and its slide take about a quarter of a second, and a player who
+// knows the game reads an ordinary board in another quarter, stopping to think only when it is
+// nearly full. That is the steady pace of a good player who is trying; a careful beginner makes
+// about one move a second, and three a second is frantic. Three stars are the reward for that
+// good pace: at it a player gets them on most levels, though not on every game, and at a relaxed
+// pace (kRelaxedMovesPerSecond) on far fewer; the report gives both shares.
 //
 // WinRateFault gives the fault line for a level below a required win rate, or none.
 
@@ -30,7 +31,8 @@
 
 namespace qb {
 
-inline constexpr double kHumanMovesPerSecond = 1.5;
+inline constexpr double kHumanMovesPerSecond = 2.0;
+inline constexpr double kRelaxedMovesPerSecond = 1.5;
 inline constexpr double kGoalFlightSeconds = 0.65;  // punch 0.3 s + flight 0.35 s
 
 std::string FormatLevelStats(std::string_view fileName, const LevelDefinition& definition,

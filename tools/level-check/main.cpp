@@ -175,13 +175,16 @@ void PrintMapCurve(const qb::LevelMap& map, const std::vector<const CheckedLevel
 
 void WriteTable(const std::string& path, const std::vector<CheckedLevel>& levels) {
     std::ofstream out(path);
-    out << "level\tmap\tboss\tbot_win\tstrong_win\tstrong_median_moves\tthree_star_share\ttime_cap\n";
+    out << "level\tmap\tboss\tbot_win\tstrong_win\tstrong_median_moves\tthree_star_share\tthree_star_relaxed"
+           "\ttime_cap\n";
     for (const CheckedLevel& level : levels) {
         const std::optional<size_t> map = qb::MapOfLevel(level.definition.level);
         out << level.definition.level << '\t' << (map ? qb::kLevelMaps[*map].name : "none") << '\t'
             << (level.definition.bossLevel ? 1 : 0) << '\t' << level.greedy.WinRate() << '\t'
             << level.strong.WinRate() << '\t' << level.strong.medianMovesToWin.value_or(0) << '\t'
-            << qb::ThreeStarShare(level.definition, level.strong) << '\t' << level.definition.timeCap << '\n';
+            << qb::ThreeStarShare(level.definition, level.strong) << '\t'
+            << qb::ThreeStarShare(level.definition, level.strong, qb::kRelaxedMovesPerSecond) << '\t'
+            << level.definition.timeCap << '\n';
     }
 }
 

@@ -117,7 +117,8 @@ std::vector<MapRecipe> BuildRecipes() {
                        5,
                        4096,
                        105,
-                       0.87});
+                       0.85,
+                       0.5});
     const std::vector<BrickPattern> map520 = with(kFortress, map480);
     recipes.push_back({"map 520",
                        481,
@@ -128,7 +129,8 @@ std::vector<MapRecipe> BuildRecipes() {
                        5,
                        8192,
                        110,
-                       0.855});
+                       0.835,
+                       0.45});
     return recipes;
 }
 

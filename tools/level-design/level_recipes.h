@@ -37,6 +37,9 @@ struct MapRecipe {
     int32_t biggestGoal;
     int32_t ordinaryMoves;  // the moves an ordinary level's goals are sized for
     double baseWinRate;     // the strong player's win rate at the map's first ordinary level
+    // The most the greedy bot may win of a level that is not a breather, so that its mean falls
+    // from map to map even where a map's spawn mixes happen to suit it.
+    double botCeiling = 1.0;
 };
 
 enum class LevelRole { Breather, Ordinary, HardStep, Boss, MapBoss };

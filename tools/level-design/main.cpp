@@ -1,6 +1,7 @@
 // level-design: proposes classic levels from each map's recipe and keeps those on the curve.
 //
-//   level-design [--first N] [--last N] [--out DIR] [--seed S] [--games G] [--threads T]
+//   level-design [--first N] [--last N] [--out DIR] [--seed S] [--games G] [--threads T] [--retime]
+//                [--keep]
 //
 // For every level from N to N (default 61 to 520) it draws up to three shapes from the map's
 // recipe (level_recipes.h, level_proposal.h) and sizes each one's goals by a hardness, playing
@@ -42,9 +43,13 @@ struct Options {
     uint64_t seed = 1;
     int32_t games = 80;
     int32_t threads = 0;
+    bool retime = false;
+    bool keep = false;
 };
 
 constexpr int32_t kShapesPerLevel = 5;
+// A boss must be long and hard at once, which fewer shapes allow.
+constexpr int32_t kShapesPerBoss = 9;
 constexpr int32_t kStepsPerShape = 7;
 constexpr int32_t kConfirmGames = 200;
 // The first map's levels keep a plain greedy bot winning at least this often.
@@ -85,7 +90,10 @@ std::optional<KeptLevel> DesignLevel(int32_t level, const Options& options) {
     int32_t fewestBricks = 0;
     int32_t mostBricks = qb::kLevelColumns * qb::kLevelCellsPerColumn;
     const int32_t mostMoves = qb::MostMovesFor(*recipe, qb::RoleOfLevel(level));
-    for (int32_t attempt = 0; attempt < kShapesPerLevel && bestError > closeEnough; ++attempt) {
+    const bool boss =
+        qb::RoleOfLevel(level) == qb::LevelRole::Boss || qb::RoleOfLevel(level) == qb::LevelRole::MapBoss;
+    const int32_t shapes = boss ? kShapesPerBoss : kShapesPerLevel;
+    for (int32_t attempt = 0; attempt < shapes && bestError > closeEnough; ++attempt) {
         const qb::LevelShape shape = qb::DrawShape(*recipe, level, random, fewestBricks, mostBricks);
         const int32_t bricks = static_cast<int32_t>(shape.bricks.size());
         const int32_t lowest = qb::TraitsOf(shape.role).lowestHardness;
@@ -109,6 +117,9 @@ std::optional<KeptLevel> DesignLevel(int32_t level, const Options& options) {
                 error = -1;  // the first map stays within reach of the plain bot
             } else if (std::abs(error) <= closeEnough && greedy >= kNeverLost) {
                 error = closeEnough * 1.01;  // a level even the plain bot never loses is too easy
+            } else if (error > -2 * closeEnough && shape.role != qb::LevelRole::Breather &&
+                       greedy > recipe->botCeiling) {
+                error = std::max(error, closeEnough * 1.01);  // too easy for the plain bot
             }
             const bool tooLong = strong.medianMovesToWin.value_or(0) > mostMoves;
             if (std::abs(error) < bestError && !tooLong) {
@@ -154,6 +165,22 @@ std::optional<KeptLevel> DesignLevel(int32_t level, const Options& options) {
     return best;
 }
 
+// The level already in DIR/levelN.json, played again and given the time cap of its role.
+std::optional<KeptLevel> RetimeLevel(int32_t level, const Options& options) {
+    qb::LevelParse parse = qb::ReadLevelFile(options.out + "/level" + std::to_string(level) + ".json");
+    if (!parse.definition) {
+        for (const std::string& fault : parse.faults) {
+            std::fprintf(stderr, "%s\n", fault.c_str());
+        }
+        return std::nullopt;
+    }
+    KeptLevel kept{*parse.definition, "as written", qb::TargetWinRate(level), {}, {}, 0};
+    kept.strong = qb::PlayGames(kept.definition, 0, kConfirmGames, options.seed, qb::PlayerKind::Strong);
+    kept.greedy = qb::PlayGames(kept.definition, 0, kConfirmGames, options.seed, qb::PlayerKind::Greedy);
+    kept.definition.timeCap = qb::TimeCapFor(kept.definition, qb::RoleOfLevel(level), kept.strong);
+    return kept;
+}
+
 std::string Describe(const KeptLevel& kept) {
     const qb::LevelDefinition& d = kept.definition;
     std::string goals;
@@ -185,6 +212,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         long long whole = 0;
+        if (arg == "--retime" || arg == "--keep") {
+            (arg == "--retime" ? options.retime : options.keep) = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "level-design: %s needs a value\n", arg.c_str());
             return 2;
@@ -219,14 +250,18 @@ int main(int argc, char** argv) {
     int32_t failures = 0;
     auto work = [&] {
         for (int32_t level = next++; level <= options.last; level = next++) {
-            const std::optional<KeptLevel> kept = DesignLevel(level, options);
+            const std::string path = options.out + "/level" + std::to_string(level) + ".json";
+            if (options.keep && std::ifstream(path).good()) {
+                continue;
+            }
+            const std::optional<KeptLevel> kept =
+                options.retime ? RetimeLevel(level, options) : DesignLevel(level, options);
             const std::lock_guard<std::mutex> lock(printing);
             if (!kept) {
                 std::fprintf(stderr, "level-design: no candidate for level %d\n", level);
                 ++failures;
                 continue;
             }
-            const std::string path = options.out + "/level" + std::to_string(level) + ".json";
             std::ofstream(path, std::ios::binary) << qb::FormatLevelText(kept->definition);
             std::printf("%s\n", Describe(*kept).c_str());
             std::fflush(stdout);
