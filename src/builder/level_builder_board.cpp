@@ -7,6 +7,7 @@
 #include "board/play/punch.h"
 #include "board/play/tile_style_holder.h"
 #include "board/rules/monster_values.h"
+#include "builder/level_edits.h"
 #include "builder/score_tracker.h"
 #include "builder/value_cycle.h"
 #include "platform/core/engine.h"
@@ -48,6 +49,11 @@ void LevelBuilderNodeObject::ApplyStyleFromHolder(int32_t index) {
     if (holder == nullptr || picture == nullptr || index < 0 || index >= TileStyleHolder::kStyleCount)
         return;
     picture->sprite = holder->tilestyles[static_cast<size_t>(index)].monsterSprite;
+}
+
+void LevelBuilderNodeObject::ShowBrick() {
+    m_value = 0;
+    ApplyStyleFromHolder(kBrickStyleIndex);
 }
 
 // --- the press ---
@@ -121,6 +127,7 @@ void LevelBuilderBoard::LoadGame() {
             Log::Info("File Created");
         }
     }
+    PlaceBricks();
     const BuilderFileRead<BuilderSnapshot> snapshot = ReadSnapshot(engine());
     if (!snapshot.found)
         return;
@@ -157,7 +164,19 @@ void LevelBuilderBoard::PlaceSnapshot(const BuilderSnapshot& snapshot) {
 void LevelBuilderBoard::NodeClicked(LevelBuilderNode* node) {
     if (node == nullptr || NodeAt(node->point) != node)
         return;
-    ChangeMonster(node->point.x, node->point.y, node->value.value_or(0));
+    const GridPoint p = node->point;
+    if (mode == EditMode::Bricks) {
+        undo_ = Capture();
+        ToggleBrick(p.x, p.y);
+        Changed();
+        return;
+    }
+    // A brick takes no monster: the brick mode takes it away first.
+    if (IsBrick(p.x, p.y))
+        return;
+    undo_ = Capture();
+    ChangeMonster(p.x, p.y, node->value.value_or(0));
+    Changed();
 }
 
 void LevelBuilderBoard::ChangeMonster(int32_t x, int32_t y, int32_t currentMonsterVal) {
@@ -178,20 +197,87 @@ void LevelBuilderBoard::CreateSpecificBlock(int32_t x, int32_t y, int32_t savedV
     LevelBuilderNode* node = NodeAt({x, y});
     if (node == nullptr || node->realNodeObj)
         return;
+    // Without a tile template the cell still takes the value, so the layout is kept.
+    if (LevelBuilderNodeObject* tile = MakeTile(*node))
+        tile->SetValue(savedValue);
+    node->value = savedValue;
+}
+
+LevelBuilderNodeObject* LevelBuilderBoard::MakeTile(LevelBuilderNode& node) {
     Object* parent = scene_.realNodeRect.get();
     Object* made = parent != nullptr ? Instantiate(scene_.nodeTemplate, *parent) : nullptr;
     LevelBuilderNodeObject* tile = made != nullptr ? made->GetComponent<LevelBuilderNodeObject>() : nullptr;
-    if (tile == nullptr) {
-        // Without a tile template the cell still takes the value, so the layout is kept.
-        node->value = savedValue;
-        return;
-    }
-    made->localPosition = Vec3{node->position.x, node->position.y, 0};
+    if (tile == nullptr)
+        return nullptr;
+    made->localPosition = Vec3{node.position.x, node.position.y, 0};
     PunchFromRest(*made, kPlacePunchStrength, kPlacePunchSeconds, kPlacePunchVibrato, 1);
     realNodeList.push_back(tile);
-    tile->SetValue(savedValue);
-    node->realNodeObj = tile;
-    node->value = savedValue;
+    node.realNodeObj = tile;
+    return tile;
+}
+
+// --- the editor ---
+
+bool LevelBuilderBoard::IsBrick(int32_t x, int32_t y) const {
+    return levelData && IsOnGrid({x, y}) && levelData->definition.IsBrick(x, y);
+}
+
+void LevelBuilderBoard::PlaceBricks() {
+    for (const auto& node : nodeData) {
+        if (!IsBrick(node->point.x, node->point.y) || node->realNodeObj)
+            continue;
+        if (LevelBuilderNodeObject* tile = MakeTile(*node))
+            tile->ShowBrick();
+        node->value = 0;
+    }
+}
+
+void LevelBuilderBoard::ToggleBrick(int32_t x, int32_t y) {
+    if (!levelData || NodeAt({x, y}) == nullptr)
+        return;
+    const bool brick = !IsBrick(x, y);
+    RemoveBlock(x, y);
+    SetBrick(*levelData, x, y, brick);
+    PlaceBricks();
+}
+
+void LevelBuilderBoard::Edit(const std::function<void(BuilderLevelRecord&)>& change) {
+    if (!levelData)
+        return;
+    undo_ = Capture();
+    change(*levelData);
+    Changed();
+}
+
+LevelBuilderBoard::EditorState LevelBuilderBoard::Capture() const {
+    EditorState captured;
+    for (const auto& node : nodeData)
+        captured.values[static_cast<size_t>(CellIndex(node->point))] = node->value;
+    captured.record = levelData;
+    return captured;
+}
+
+bool LevelBuilderBoard::Undo() {
+    if (!undo_)
+        return false;
+    const EditorState before = *undo_;
+    undo_.reset();
+    for (const auto& node : nodeData)
+        RemoveBlock(node->point.x, node->point.y);
+    levelData = before.record;
+    PlaceBricks();
+    for (const auto& node : nodeData) {
+        const std::optional<int32_t>& value = before.values[static_cast<size_t>(CellIndex(node->point))];
+        if (value && !IsBrick(node->point.x, node->point.y))
+            CreateSpecificBlock(node->point.x, node->point.y, *value);
+    }
+    Changed();
+    return true;
+}
+
+void LevelBuilderBoard::Changed() {
+    if (onChanged)
+        onChanged();
 }
 
 void LevelBuilderBoard::RemoveBlock(int32_t x, int32_t y) {
@@ -234,6 +320,14 @@ void LevelBuilderBoard::SaveGame() {
     if (const Status written = WriteSnapshot(engine(), Snapshot()); !written.Ok()) {
         Log::Error("Cannot save the board snapshot: " + written.error);
         return;
+    }
+    // The editor's bricks, goals, spawn values and time cap live in the level record; one that
+    // could not be read at start is left as it is.
+    if (levelData) {
+        const ScoreTracker* level = ScoreTracker::instance();
+        const int32_t n = level != nullptr ? level->CurrentLevel() : 1;
+        if (const Status written = WriteLevelRecord(engine(), n, *levelData); !written.Ok())
+            Log::Error("Cannot save the level record " + LevelRecordFileName(n) + ": " + written.error);
     }
     const ScoreTracker* tracker = ScoreTracker::instance();
     Prefs().SetInt(Constants::PREFS_SCORE_CLASSIC, tracker != nullptr ? tracker->Score() : 0);

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
     // 2 -> 0 ... 65536 -> 15; any other value logs "Check the numbers that you pass to style"
     // and keeps the picture.
     void ApplyStyle(int32_t num);
+    // The brick's picture (a tile of value 0 that stands for a brick).
+    void ShowBrick();
     // The default picture set's entry: the builder ignores the monster theme.
     void ApplyStyleFromHolder(int32_t index);
 };
@@ -71,6 +74,8 @@ public:
 class LevelBuilderBoard : public Component {
 public:
     enum class State { WAIT = 0, PROCESSING = 1, END = 2, PAUSE = 3 };
+    // What a press on a cell does: move its monster along the cycle, or put or take a brick.
+    enum class EditMode { Monsters, Bricks };
 
     static LevelBuilderBoard* Instance() { return slot_.Get(); }
 
@@ -83,6 +88,9 @@ public:
     int32_t row = kRow;
     std::optional<BuilderLevelRecord> levelData;  // the level record read or created at start
     State state = State::WAIT;
+    EditMode mode = EditMode::Monsters;
+    // Called after every change a press or an edit made (the scene refreshes its panels).
+    std::function<void()> onChanged;
 
     void CreateBoard();
     void LoadGame();
@@ -95,6 +103,18 @@ public:
     LevelBuilderNode* NodeAt(GridPoint point) const;
     // The snapshot SaveGame would write now.
     BuilderSnapshot Snapshot() const;
+    // --- the editor ---
+    // Every change goes through Edit, which keeps the state before it for Undo (one step: the
+    // last press), then saves nothing until the next pause.
+    void Edit(const std::function<void(BuilderLevelRecord&)>& change);
+    // Brick mode's press: a brick where there was none (the monster goes), none where there was.
+    void ToggleBrick(int32_t x, int32_t y);
+    bool IsBrick(int32_t x, int32_t y) const;
+    // Puts back the board and the record as they were before the last press; false when there
+    // is nothing to undo.
+    bool Undo();
+    bool CanUndo() const { return undo_.has_value(); }
+
     // Rows from the top, each cell its value or "N" (empty) and a blank, "\n" per row: the
     // text picture of the game boards.
     std::string Picture() const;
@@ -106,7 +126,18 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    struct EditorState {
+        std::array<std::optional<int32_t>, kCellCount> values;
+        std::optional<BuilderLevelRecord> record;
+    };
+
     void PlaceSnapshot(const BuilderSnapshot& snapshot);
+    void PlaceBricks();
+    LevelBuilderNodeObject* MakeTile(LevelBuilderNode& node);
+    EditorState Capture() const;
+    void Changed();
+
+    std::optional<EditorState> undo_;
 
     static InstanceSlot<LevelBuilderBoard> slot_;
     PlaySceneFields scene_;

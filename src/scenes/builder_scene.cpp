@@ -6,7 +6,8 @@
 //      board loads, since the level number comes from it;
 //   3. the board ("NodeBoard"): the cells (each background a button whose press reaches its
 //      LevelBuilderChangeMonster) and the tiles, then LevelBuilderBoard, which builds its
-//      grid and loads its files when it is created.
+//      grid and loads its files when it is created;
+//   4. the editor's panels (builder_panels.cpp): tools, goal slots, spawn values, time cap.
 #include "builder/level_builder_board.h"
 #include "builder/score_tracker.h"
 #include "platform/core/engine.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
+#include "scenes/builder_scene_parts.h"
 #include "scenes/builder_texts.h"
 #include "scenes/game_scene_parts.h"
 #include "scenes/scene_look.h"
@@ -64,15 +66,16 @@ Object& BuildBuilderBoardView(const Widgets& ui, Object& parent, PlaySceneFields
 void BuildLevelBuilderScene(Engine& engine) {
     Object& canvas = game_scene::BuildPlayScaffold(engine, "backgrounds/beach");
     const Widgets ui = SceneWidgets();
-    ui.Caption(canvas, "title", builder_texts::kTitle, 84, {0, 840}, {1000, 120}, ui.palette().onPlate, 6);
-    Object& scores = CreateUiObject(canvas, "scoreLines", {0, 720}, {1000, 100});
-    Text& score = ui.Caption(scores, "scoreText", "0", 52, {-300, 0}, {360, 90}, ui.palette().onPlate, 4);
+    ui.Caption(canvas, "title", builder_texts::kTitle, 72, {-200, 860}, {640, 110}, ui.palette().onPlate, 6);
+    Object& scores = CreateUiObject(canvas, "scoreLines", {300, 860}, {440, 100});
+    Text& score = ui.Caption(scores, "scoreText", "0", 40, {-140, 0}, {160, 80}, ui.palette().onPlate, 4);
     Text& best =
-        ui.Caption(scores, "levelhighScoreText", "BEST:0", 52, {250, 0}, {460, 90}, ui.palette().onPlate, 4);
+        ui.Caption(scores, "levelhighScoreText", "BEST:0", 40, {90, 0}, {260, 80}, ui.palette().onPlate, 4);
     engine.CreateObject("ScoreTracker").AddComponent<ScoreTracker>(ScoreTrackerTexts{&best, &best, &score});
     PlaySceneFields fields;
     Object& boardObject = BuildBuilderBoardView(ui, canvas, fields);
-    boardObject.AddComponent<LevelBuilderBoard>(std::move(fields));
+    LevelBuilderBoard& board = boardObject.AddComponent<LevelBuilderBoard>(std::move(fields));
+    builder_scene::BuildEditorPanels(ui, canvas, board);
 }
 
 }  // namespace qb

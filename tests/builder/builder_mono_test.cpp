@@ -71,13 +71,13 @@ TEST_F(BuilderMonoTest, TheBuilderStartsFromFilesMonoWrote) {
         RunPeer({"write", "board", PathOf("classicgamesave.save"), "3", "8,0,0", "65536,1,2", "2048,3,3"});
     ASSERT_EQ(boardRun.exitCode, 0) << boardRun.output;
     const PeerRun level = RunPeer({"write", "level", PathOf("4.level"), "4", "90.5", "true", "2,4",
-                                   "3,2,0,0,0", "32,128,0,0,0", "1,0,0,0", "0,0,0,0", "0,0,0,0", "0,0,0,1"});
+                                   "3,2,0,0,0", "32,128,0,0,0", "0,1,0,0", "0,0,0,0", "0,0,0,0", "0,0,1,0"});
     ASSERT_EQ(level.exitCode, 0) << level.output;
 
     Start(4);
     EXPECT_EQ(LoggedCount("File Created"), 0);
     EXPECT_EQ(Row(3), "N N N 2048");
-    EXPECT_EQ(Row(2), "N 65536 N N");
+    EXPECT_EQ(Row(2), "N 65536 N 0");
     EXPECT_EQ(Row(0), "8 N N N");
     ASSERT_TRUE(board().levelData.has_value());
     const BuilderLevelRecord& read = *board().levelData;
@@ -87,9 +87,10 @@ TEST_F(BuilderMonoTest, TheBuilderStartsFromFilesMonoWrote) {
     EXPECT_EQ(read.definition.monsterCount, (std::array<int32_t, 5>{3, 2, 0, 0, 0}));
     EXPECT_EQ(read.definition.monsterTypes, (std::array<int32_t, 5>{32, 128, 0, 0, 0}));
     EXPECT_EQ(read.definition.timeCap, 90.5f);
-    EXPECT_TRUE(read.definition.IsBrick(0, 0));
-    EXPECT_TRUE(read.definition.IsBrick(3, 3));
-    EXPECT_FALSE(read.definition.IsBrick(1, 0));
+    EXPECT_TRUE(read.definition.IsBrick(0, 1));
+    EXPECT_TRUE(read.definition.IsBrick(3, 2));
+    EXPECT_FALSE(read.definition.IsBrick(0, 0));
+    EXPECT_EQ(Row(1), "0 N N N");  // the record's bricks stand on the board
     EXPECT_TRUE(read.definition.bossLevel);
     // And the bytes we write for what we read are the bytes Mono wrote.
     EXPECT_EQ(EncodeLevelRecord(read), ReadDataFile("4.level"));
