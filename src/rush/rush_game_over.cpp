@@ -112,6 +112,8 @@ void RushBoard::DoubleScoreReward() {
     scoreDoubled_ = true;
     SetActive(gameOverAdButton, false);
     score *= 2;
+    // The HUD behind the panel shows the doubled score too, as the best line beside it does.
+    SetText(scoreText, std::to_string(score));
     SetText(gameOverScoreText, "SCORE:" + std::to_string(score));
     if (score > highScore) {
         RaiseBest(score);
