@@ -26,8 +26,8 @@ namespace texts = daily_reward_texts;
 
 constexpr int kSortOrder = 100;  // over the home screen's canvas, under the toasts
 constexpr Vec2 kCard{920, 1300};
-constexpr Vec2 kDayCell{200, 270};
-constexpr float kDaySpacing = 16;
+constexpr Vec2 kDayCell{180, 250};
+constexpr float kDaySpacing = 14;
 constexpr int kColumns = 4;
 
 // The language table's text, or the English one until a table is loaded.
@@ -46,10 +46,10 @@ ObjectTemplate DayTemplate(const Widgets& ui) {
         DailyRewardUI& entry = day.AddComponent<DailyRewardUI>();
         entry.imageRewardBackground = &ui.Plate(day, "background", {0, 0}, kDayCell, p.surface, 28, 5);
         entry.colorClaim = p.accent;
-        entry.textDay = &ui.Caption(day, "textDay", "", 40, {0, 95}, {180, 56}, p.onSurface);
-        entry.imageReward = &ui.Picture(day, "imageReward", "", {0, 0}, {110, 110});
-        entry.textReward = &ui.Caption(day, "textReward", "", 46, {0, -92}, {180, 60}, p.onSurface);
-        Image& tick = ui.Picture(day, "claimed", "ui/icon_check", {70, 100}, {64, 64});
+        entry.textDay = &ui.Caption(day, "textDay", "", 38, {0, 85}, {160, 52}, p.onSurface);
+        entry.imageReward = &ui.Picture(day, "imageReward", "", {0, 5}, {100, 100});
+        entry.textReward = &ui.Caption(day, "textReward", "", 44, {0, -82}, {160, 56}, p.onSurface);
+        Image& tick = ui.Picture(day, "claimed", "ui/icon_check", {48, -20}, {70, 70});
         entry.claimedMark = &tick.object();
         tick.object().SetActive(false);
         return day;
@@ -59,10 +59,10 @@ ObjectTemplate DayTemplate(const Widgets& ui) {
 // The panel that opens on a claim: the reward, the doubling video, collect.
 void BuildRewardPanel(const Widgets& ui, Object& canvas, DailyRewardsInterface& panel) {
     const Palette& p = ui.palette();
-    constexpr Vec2 kRewardCard{720, 820};
+    constexpr Vec2 kRewardCard{720, 980};
     const ModalParts reward = ui.ModalPanel(canvas, "panelReward", texts::kRewardTitle, kRewardCard);
     panel.panelReward = &reward.panel;
-    panel.imageReward = &ui.Picture(reward.card, "imageReward", "ui/coin", {0, 130}, {240, 240});
+    panel.imageReward = &ui.Picture(reward.card, "imageReward", "ui/coin", {0, 120}, {220, 220});
     Text& got = ui.CardText(reward.card, "panelRewardText", "", 56, {0, -60}, {640, 90});
     panel.textReward = &got;
     const Ref<DailyRewardsInterface> self(&panel);
@@ -101,8 +101,8 @@ Object& BuildDailyRewardPanel(Engine& engine) {
     window.panel.SetActive(true);  // the canvas itself is shown and hidden
     Object& card = window.card;
 
-    Object& viewport = CreateUiObject(card, "scrollRect", {0, 160}, {880, 600});
-    AddImage(viewport, "", {880, 600}, Color::Clear());
+    Object& viewport = CreateUiObject(card, "scrollRect", {0, 170}, {780, 560});
+    AddImage(viewport, "", {780, 560}, Color::Clear());
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
     const int rows = (static_cast<int>(calendar.rewards.size()) + kColumns - 1) / kColumns;
     Object& grid = CreateUiObject(viewport, "dailyRewardsGrid", {0, 0},

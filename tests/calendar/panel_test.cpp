@@ -63,6 +63,28 @@ TEST_F(PanelTest, AReadyVideoOpensThePanelWhenTheHomeScreenStarts) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "event daily_reward_shown"), 1);
 }
 
+TEST_F(PanelTest, AVideoBecomingReadyOnTheHomeScreenOpensThePanelEachTime) {
+    ASSERT_TRUE(world.LoadScene("HomeScreen"));
+    NewEvents();
+    for (int time = 0; time < 2; ++time) {
+        world.services().rewardedVideo.RaiseAvailabilityChanged(true);
+        world.StepFrames(2);
+        EXPECT_TRUE(Shown("dailyRewardWindow"));
+        EXPECT_EQ(NewEvents(), (Lines{"event daily_reward_shown"}));
+        world.Tap("buttonCloseWindow");
+    }
+    // Elsewhere, or when videos go away, it stays closed.
+    world.services().rewardedVideo.RaiseAvailabilityChanged(false);
+    world.StepFrames(2);
+    ASSERT_TRUE(world.LoadScene("Game"));
+    NewEvents();
+    world.services().rewardedVideo.RaiseAvailabilityChanged(true);
+    world.StepFrames(2);
+    EXPECT_FALSE(Shown("dailyRewardWindow"));
+    const Lines events = NewEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "event daily_reward_shown"), 0);
+}
+
 TEST_F(PanelTest, TheTextsFollowTheLanguage) {
     StoreClaim(2, 24 - (2 + 5 / 60.0 + 9 / 3600.0));
     const struct {

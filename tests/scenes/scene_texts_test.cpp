@@ -12,6 +12,7 @@
 #include "platform/services/local/local_rewarded_video.h"
 #include "platform/ui/text.h"
 #include "progress/scene_names.h"
+#include "scenes/daily_reward_texts.h"
 #include "scenes/game_texts.h"
 #include "scenes/level_map_texts.h"
 #include "scenes/scenes.h"
@@ -24,9 +25,8 @@ TEST(TextTablesTest, KeysAreUniqueAndNamedForTheirScreen) {
         UiTextTable table;
         std::string_view prefix;
     } tables[] = {
-        {game_texts::kTable, "game."},
-        {level_map_texts::kTable, "map."},
-        {LocalRewardedVideo::Texts(), "rewarded_video."},
+        {game_texts::kTable, "game."},          {level_map_texts::kTable, "map."},
+        {daily_reward_texts::kTable, "daily."}, {LocalRewardedVideo::Texts(), "rewarded_video."},
         {LocalReview::Texts(), "review."},
     };
     std::set<std::string_view> keys;

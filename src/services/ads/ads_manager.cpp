@@ -8,6 +8,7 @@
 #include "progress/scene_names.h"
 #include "services/ads/placements.h"
 #include "services/ads/reward_receivers.h"
+#include "services/calendar/daily_rewards.h"
 
 namespace qb {
 
@@ -93,9 +94,8 @@ void AdsManager::RewardedVideoAvailabilityChanged(bool available) {
         return;
     if (engine().activeScene() != scene_names::kHomeScreen)
         return;
-    // The home screen's controller ("ScriptManager") and its daily-reward panel come with the
-    // home screen itself.
-    Log::Info("Rewarded video available on the home screen: no daily-reward panel to open yet");
+    // The home screen's daily-reward panel is the calendar's own, the same in every scene.
+    DailyRewards::ShowPanel();
 }
 
 void AdsManager::RewardedVideoRewarded(const std::string& placement) {

@@ -24,8 +24,8 @@
 //
 // Other events: clicked logs "rewarded_clicked:" + placement; show failed logs
 // "rewaded_video_show_failed: " + code + " : " + description (that spelling is the event's
-// name in the reports, so it stays); availability changed to true on the "HomeScreen" scene asks
-// the home screen to open its daily-reward panel. Nothing is ever shown to the player.
+// name in the reports, so it stays); availability changed to true on the "HomeScreen" scene opens
+// the daily-reward panel (DailyRewards::ShowPanel: "daily_reward_shown" each time). Nothing is ever shown to the player.
 //
 // Lifecycle: OnCreate registers the instance (a later copy removes itself, the component
 // only) and keeps the object across scenes. Start, once per run: Initialize(app key from the

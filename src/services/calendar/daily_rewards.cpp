@@ -149,6 +149,14 @@ void DailyRewards::ClaimPrize() {
     CheckRewards();
 }
 
+void DailyRewards::ShowPanel() {
+    DailyRewards* live = instance();
+    if (live == nullptr)
+        return;
+    Services::GetAnalytics().LogEvent("daily_reward_shown");
+    live->object().SetActive(true);
+}
+
 void DailyRewards::DoubleReward() {
     const AdsManager* ads = AdsManager::instance();
     const int32_t amount = ads != nullptr ? ads->DailyRewardCoins : 0;

@@ -84,6 +84,10 @@ public:
     // Reads the wall clock.
     void ReadClock();
 
+    // Logs "daily_reward_shown" and shows the live calendar's panel (its object); nothing
+    // without one. The home screen's button and a video becoming ready there call it.
+    static void ShowPanel();
+
     // The "Daily_Reward" video's grant.
     void DoubleReward();
 
