@@ -111,6 +111,26 @@ TEST_F(SpriteTest, CacheStaysWithinItsBudget) {
     EXPECT_GE(device->spriteCache().Count(), 1u);
 }
 
+// Room for a large image is made before it is made, oldest first, so it never stands beside
+// the images it pushes out; what was used last stays.
+TEST(SpriteCacheRoom, MadeBeforeALargeImageByDroppingTheOldest) {
+    constexpr size_t kImage = 100 * 100 * 4;
+    TextureCache cache(3 * kImage);
+    for (const char* key : {"a", "b", "c"})
+        cache.Insert(key, SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    ASSERT_NE(cache.Find("a"), nullptr);  // now the newest; "b" is the oldest
+    cache.MakeRoomFor(2 * kImage);
+    EXPECT_EQ(cache.Count(), 1u);
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_EQ(cache.Find("b"), nullptr);
+    EXPECT_EQ(cache.Find("c"), nullptr);
+    cache.MakeRoomFor(kImage);  // fits already: nothing goes
+    EXPECT_EQ(cache.Count(), 1u);
+    cache.MakeRoomFor(10 * kImage);  // more than the budget: everything goes, nothing breaks
+    EXPECT_EQ(cache.Count(), 0u);
+    EXPECT_EQ(cache.Bytes(), 0u);
+}
+
 TEST_F(SpriteTest, PngSpritesAreAccepted) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);

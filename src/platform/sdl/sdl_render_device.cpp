@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/core/log.h"
+#include "platform/sdl/picture_memory.h"
 #include "platform/sdl/png_writer.h"
 
 namespace qb {
@@ -130,6 +131,7 @@ bool SdlRenderDevice::DrawsWindowInSoftware(WindowDrawing drawing) {
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, Options options,
                                                             std::string* error) {
+    KeepLargeBuffersOutOfTheHeap();
     if (window == nullptr) {
         SetError(error, "Cannot create a renderer: no window");
         return nullptr;
@@ -169,6 +171,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, 
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height, Options options,
                                                             std::string* error) {
+    KeepLargeBuffersOutOfTheHeap();
     if (width <= 0 || height <= 0) {
         SetError(error, "Cannot create an offscreen surface of " + std::to_string(width) + " x " +
                             std::to_string(height) + " pixels");
@@ -527,6 +530,7 @@ CachedImage* SdlRenderDevice::SpriteImage(const std::string& sprite, const Sprit
         }
     }
     const std::string key = key_;
+    sprites_.MakeRoomFor(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     SDL_Surface* surface = ToArgb8888(library_.Rasterize(sprite, source, width, height));
     if (surface == nullptr)
         return nullptr;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -135,9 +136,13 @@ void CopyBand(const SDL_Surface* band, SDL_Surface* out, int firstRow, int rows)
 // Large images (the full-screen background takes over 60 ms) are rasterized in horizontal
 // bands on several threads: each band is the same document with its root element's viewBox
 // narrowed to the band, so it lands on exactly the pixels it would have in one piece.
+// There are more bands than threads, and each thread copies its band into the image and
+// frees it before taking the next, so the pixels made on the side stay a fraction of the
+// image instead of a second copy of it.
 // Null when the document's root element does not allow it (no plain size and viewBox of the
 // same aspect, or a preserveAspectRatio) or a band fails; the caller then rasterizes whole.
 constexpr int kBandedFromPixels = 640 * 640;
+constexpr int kBandsPerThread = 4;
 
 SDL_Surface* RasterizeInBands(const std::string& svg, int width) {
     const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
@@ -157,48 +162,51 @@ SDL_Surface* RasterizeInBands(const std::string& svg, int width) {
     const int height = static_cast<int>(std::ceil(size->y * scale));
     if (static_cast<long>(width) * height < kBandedFromPixels)
         return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr)
+        return nullptr;
 
     std::string rest = tag.substr(4);
     for (const char* name : {"width", "height", "viewBox"})
         rest = WithoutAttribute(rest, name);
     const std::string before = svg.substr(0, open), after = svg.substr(close);
-    const int bandRows = (height + static_cast<int>(threads) - 1) / static_cast<int>(threads);
-    std::vector<SDL_Surface*> bands(threads, nullptr);
+    const int bandCount = static_cast<int>(threads) * kBandsPerThread;
+    const int bandRows = (height + bandCount - 1) / bandCount;
+    std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (int i = next++; i < bandCount && !failed; i = next++) {
+            const int first = i * bandRows;
+            const int rows = std::min(bandRows, height - first);
+            if (rows <= 0)
+                return;
+            // The band in the document's units, and in its viewBox's.
+            const double bandHeight = rows / static_cast<double>(scale);
+            const double viewTop = box[1] + first / static_cast<double>(scale) * box[3] / size->y;
+            const double viewHeight = bandHeight * box[3] / size->y;
+            char root[256];
+            SDL_snprintf(root, sizeof root,
+                         "<svg width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
+                         static_cast<double>(size->x), bandHeight, static_cast<double>(box[0]), viewTop,
+                         static_cast<double>(box[2]), viewHeight);
+            SDL_Surface* band = DecodeSvg(before + root + rest + after, width, 0);
+            if (band == nullptr || band->w != width || band->h < rows ||
+                band->format->format != SDL_PIXELFORMAT_RGBA32)
+                failed = true;
+            else
+                CopyBand(band, out, first, rows);  // rows of its own: no other thread writes them
+            SDL_FreeSurface(band);
+        }
+    };
     std::vector<std::thread> workers;
-    for (unsigned i = 0; i < threads; ++i) {
-        const int first = static_cast<int>(i) * bandRows;
-        const int rows = std::min(bandRows, height - first);
-        if (rows <= 0)
-            break;
-        // The band in the document's units, and in its viewBox's.
-        const double bandHeight = rows / static_cast<double>(scale);
-        const double viewTop = box[1] + first / static_cast<double>(scale) * box[3] / size->y;
-        const double viewHeight = bandHeight * box[3] / size->y;
-        char root[256];
-        SDL_snprintf(root, sizeof root, "<svg width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
-                     static_cast<double>(size->x), bandHeight, static_cast<double>(box[0]), viewTop,
-                     static_cast<double>(box[2]), viewHeight);
-        workers.emplace_back([&bands, i, document = before + root + rest + after, width] {
-            bands[i] = DecodeSvg(document, width, 0);
-        });
-    }
+    for (unsigned i = 0; i < threads; ++i)
+        workers.emplace_back(work);
     for (std::thread& worker : workers)
         worker.join();
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    for (size_t i = 0; i < workers.size() && out != nullptr; ++i) {
-        const int first = static_cast<int>(i) * bandRows;
-        const int rows = std::min(bandRows, height - first);
-        SDL_Surface* band = bands[i];
-        if (band == nullptr || band->w != width || band->h < rows ||
-            band->format->format != SDL_PIXELFORMAT_RGBA32) {
-            SDL_FreeSurface(out);
-            out = nullptr;
-            break;
-        }
-        CopyBand(band, out, first, rows);
+    if (failed) {
+        SDL_FreeSurface(out);
+        return nullptr;
     }
-    for (SDL_Surface* band : bands)
-        SDL_FreeSurface(band);
     return out;
 }
 

@@ -125,14 +125,22 @@ void TextureCache::Clear() {
     bytes_ = 0;
 }
 
+void TextureCache::EvictOldest() {
+    auto it = entries_.find(ages_.back());
+    bytes_ -= it->second.image.countedBytes;
+    Release(it->second.image);
+    entries_.erase(it);
+    ages_.pop_back();
+}
+
 void TextureCache::Evict(const std::string& keep) {
-    while (bytes_ > budget_ && !ages_.empty() && ages_.back() != keep) {
-        auto it = entries_.find(ages_.back());
-        bytes_ -= it->second.image.countedBytes;
-        Release(it->second.image);
-        entries_.erase(it);
-        ages_.pop_back();
-    }
+    while (bytes_ > budget_ && !ages_.empty() && ages_.back() != keep)
+        EvictOldest();
+}
+
+void TextureCache::MakeRoomFor(size_t bytes) {
+    while (!ages_.empty() && bytes_ + bytes > budget_)
+        EvictOldest();
 }
 
 }  // namespace qb

@@ -42,6 +42,9 @@ public:
 
     // The image for the key, marked as just used; null when absent.
     CachedImage* Find(const std::string& key);
+    // Destroys the images used longest ago until `bytes` more fit in the budget, so a large
+    // image about to be made does not stand beside the ones it will push out.
+    void MakeRoomFor(size_t bytes);
     // Takes ownership of `pixels` (ARGB8888); returns the new entry, never null.
     CachedImage* Insert(const std::string& key, SDL_Surface* pixels);
     // The image's texture on `renderer`, made on first use; with `keepPixels` false the
@@ -64,6 +67,7 @@ private:
     };
     void Recount(CachedImage& image);
     static void Release(CachedImage& image);
+    void EvictOldest();
     void Evict(const std::string& keep);
 
     size_t budget_;
