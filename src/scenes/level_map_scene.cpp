@@ -7,7 +7,7 @@
 //      (language, toasts), the stars' pictures (SpriteManager);
 //   2. the canvas: the scroll view "MapScroll" > "MapContent" > the segments, then
 //      "LevelButtons" > "Level"+N, then "LocationMarker"; the two bars; the shop panel;
-//   3. "LevelSceneManager", the music and the Escape key (home).
+//   3. "LevelSceneManager", the music and the Escape key (closes the shop, else home).
 // The buttons decide their state when the scene's first frame starts them; the current one
 // centres the scroll view on itself and moves the marker. A map that is not the current
 // level's starts at its bottom, or at its top once every level on it is open.
@@ -177,8 +177,13 @@ void BuildLevelMapScene(Engine& engine, const LevelMap& map) {
                             Call(manager, &LevelSceneManager::HideShop));
 
     home_scene::BuildMusicPlayer(engine, "sounds/music_menu", kMusicVolume);
-    engine.CreateObject("BackKey").AddComponent<BackKey>(
-        [&engine] { engine.LoadScene(std::string(scene_names::kHomeScreen)); });
+    // Escape closes the shop first, as in the game and rush; otherwise it goes home.
+    engine.CreateObject("BackKey").AddComponent<BackKey>([&engine, &manager] {
+        if (const Object* shop = manager.ShopPanel.get(); shop != nullptr && shop->activeSelf())
+            manager.HideShop();
+        else
+            engine.LoadScene(std::string(scene_names::kHomeScreen));
+    });
     home_scene::LocalizeKeyedLabels(engine);
 }
 
