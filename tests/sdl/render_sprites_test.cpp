@@ -131,6 +131,26 @@ TEST(SpriteCacheRoom, MadeBeforeALargeImageByDroppingTheOldest) {
     EXPECT_EQ(cache.Bytes(), 0u);
 }
 
+// Another scene lets the last scene's pictures go, but only when the disk cache gives them
+// back; the same scene frame after frame keeps them.
+TEST_F(SpriteTest, AnotherSceneDropsPicturesTheDiskCacheKeeps) {
+    for (const bool diskCache : {true, false}) {
+        SdlRenderDevice::Options options;
+        if (diskCache)
+            options.rasterCacheDir = resources_.path() / "raster-cache";
+        auto device = MakeDevice(1080, 1920, options);
+        for (const char* scene : {"A", "A"}) {
+            device->ShowingScene(scene);
+            device->BeginFrame(kBackground);
+            device->DrawSprite("test/green", {{540, 960}, {200, 200}}, Color::White(), {});
+            device->EndFrame();
+        }
+        EXPECT_EQ(device->spriteCache().Count(), 1u) << diskCache;
+        device->ShowingScene("B");
+        EXPECT_EQ(device->spriteCache().Count(), diskCache ? 0u : 1u) << diskCache;
+    }
+}
+
 TEST_F(SpriteTest, PngSpritesAreAccepted) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);

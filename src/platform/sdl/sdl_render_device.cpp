@@ -500,6 +500,14 @@ void SdlRenderDevice::ForgetOldSizeRequests() {
     }
 }
 
+void SdlRenderDevice::ShowingScene(const std::string& scene) {
+    if (scene == scene_)
+        return;
+    if (!scene_.empty() && library_.KeepsRasterizations())
+        sprites_.Clear();
+    scene_ = scene;
+}
+
 CachedImage* SdlRenderDevice::SpriteImage(const std::string& sprite, const SpriteSource& source, int width,
                                           int height) {
     // Keys are built in one buffer, so a frame of cached sprites allocates nothing.

@@ -121,6 +121,10 @@ public:
     void PushClip(const DrawRect& rect) override;
     void PopClip() override;
     void EndFrame() override;
+    // Entering another scene drops the cached pictures when the disk cache can give them
+    // back: the new scene's pictures then never stand beside the old scene's, which would
+    // hold the whole budget while a tall map or a full-screen background is made.
+    void ShowingScene(const std::string& scene) override;
     Vec2 SpriteSize(const std::string& sprite) override;
 
     // --- screenshots ---
@@ -197,6 +201,7 @@ private:
     PixelTarget target_;                               // the offscreen surface's pixels; none for a window
     std::vector<SDL_FRect> clips_;                     // target pixels, each inside the one before
     std::string key_;                                  // sprite cache keys are built here
+    std::string scene_;                                // the scene the last frame showed
     std::map<std::string, SizeRequest> sizeRequests_;  // uncached sprite sizes asked for lately
     uint64_t frame_ = 0;
     int rasterizedThisFrame_ = 0;

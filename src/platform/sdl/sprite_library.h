@@ -52,6 +52,8 @@ public:
     // failure. The caller frees it.
     SDL_Surface* Rasterize(const std::string& sprite, const SpriteSource& source, int width, int height);
 
+    // Whether rasterized sizes are kept on disk, so dropping one costs only reading it back.
+    bool KeepsRasterizations() const { return rasterCache_.Enabled(); }
     // The names reported as broken so far.
     size_t BrokenCount() const;
     // SVG rasterizations done (not read back from the disk cache) so far.

@@ -117,6 +117,7 @@ void UpdateLayouts(Engine& engine, RenderDevice* measure) {
 }
 
 void DrawFrame(Engine& engine, RenderDevice& device) {
+    device.ShowingScene(engine.activeScene());
     UpdateLayouts(engine, &device);
     const Camera* camera = Camera::Main(engine);
     device.BeginFrame(camera != nullptr ? camera->backgroundColor : Color::Black());

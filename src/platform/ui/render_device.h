@@ -64,6 +64,9 @@ public:
     virtual void PushClip(const DrawRect& rect) = 0;
     virtual void PopClip() = 0;
     virtual void EndFrame() = 0;
+    // The scene the next frame shows, told before each frame: a device may let go of what
+    // only the scene before it drew.
+    virtual void ShowingScene(const std::string& /*scene*/) {}
     // The sprite's own width and height (any unit: only the ratio is used, by images that
     // keep their aspect); (0, 0) when unknown, and then the image fills its rectangle.
     virtual Vec2 SpriteSize(const std::string& /*sprite*/) { return {}; }
