@@ -90,6 +90,23 @@ TEST_F(DrawTest, RectanglesCarryTheWorldScaleAndCentreInCanvasUnits) {
     EXPECT_NE(render.Find("text \"Hi\" 640,960 200x100 size 60"), -1);
 }
 
+TEST_F(DrawTest, ANegativeScaleMirrorsAnImageThroughANegativeSize) {
+    Object& canvas = CreateCanvas(engine);
+    Object& left = CreateUiObject(canvas, "left", {0, 0}, {40, 20});
+    AddImage(left, "arrow", {40, 20});
+    left.localScale.x = -1;
+    Object& flipped = CreateUiObject(canvas, "flipped", {0, 0}, {10, 10});
+    flipped.localScale = {2, -2, 1};
+    AddImage(CreateUiObject(flipped, "down", {0, 0}, {30, 10}), "down", {30, 10});
+    Object& upright = CreateUiObject(canvas, "upright", {0, 0}, {40, 20});
+    AddImage(upright, "upright", {40, 20});
+    Step();
+
+    EXPECT_NE(render.Find("sprite arrow 540,960 -40x20"), -1);
+    EXPECT_NE(render.Find("sprite down 540,960 60x-20"), -1);
+    EXPECT_NE(render.Find("sprite upright 540,960 40x20"), -1);
+}
+
 TEST_F(DrawTest, ImageFillIsClampedAndAnEmptyFillDrawsNothing) {
     Object& canvas = CreateCanvas(engine);
     Image& bar = AddImage(CreateUiObject(canvas, "bar", {0, 0}, {100, 10}), "bar", {100, 10});

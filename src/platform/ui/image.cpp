@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/object.h"
+
 namespace qb {
 
 void Image::Draw(RenderDevice& device, const DrawRect& rect, float opacity) const {
@@ -20,6 +22,12 @@ void Image::Draw(RenderDevice& device, const DrawRect& rect, float opacity) cons
     fill.clockwise = fillClockwise;
     if (fill.amount <= 0)
         return;
+    // A negative world scale mirrors the sprite: the device draws a negative size flipped.
+    const Vec3 scale = object().WorldScale();
+    if (scale.x < 0)
+        target.size.x = -target.size.x;
+    if (scale.y < 0)
+        target.size.y = -target.size.y;
     device.DrawSprite(sprite, target, Tinted(color, opacity), fill);
 }
 

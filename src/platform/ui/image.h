@@ -4,6 +4,7 @@
 // The fill shows part of the sprite (bars, timers): `fillAmount` runs from 0 (nothing) to 1
 // (all of it), values outside are clamped when drawn. `preserveAspect` fits the sprite inside
 // the rectangle at its own proportions, centred (when the device knows the sprite's size).
+// A negative `localScale` on the object or a parent mirrors the sprite along that axis.
 
 #include <string>
 
