@@ -171,6 +171,7 @@ private:
     void PaintUnaffordable();
     void RaiseBest(int32_t candidate);
     void SubmitBest() const;
+    void ShowTopScores();
     void Pause();
     void Resume();
     // Shows a panel over the board and pauses it / hides it and resumes.

@@ -85,6 +85,7 @@ void RushBoard::GameOverPanel() {
     state = State::PAUSE;
     // The best score, not this game's.
     SubmitBest();
+    ShowTopScores();
 }
 
 void RushBoard::RaiseBest(int32_t candidate) {
@@ -97,6 +98,21 @@ void RushBoard::RaiseBest(int32_t candidate) {
 
 void RushBoard::SubmitBest() const {
     Services::GetCloudServices().SubmitScore(kLeaderboard, highScore);
+}
+
+void RushBoard::ShowTopScores() {
+    const std::vector<LeaderboardEntry> top =
+        Services::GetCloudServices().Top(kLeaderboard, static_cast<int>(gameOverTopScoreTexts.size()));
+    SetActive(gameOverTopScores, !top.empty());
+    for (size_t i = 0; i < gameOverTopScoreTexts.size(); ++i) {
+        std::string line;
+        if (i < top.size()) {
+            // The day is enough on the panel; the board keeps the full instant.
+            line = std::to_string(i + 1) + ".  " + std::to_string(top[i].score) + "   " +
+                   top[i].time.substr(0, 10);
+        }
+        SetText(gameOverTopScoreTexts[i], std::move(line));
+    }
 }
 
 void RushBoard::ShowDoubleScoreRewarded() {
@@ -119,6 +135,7 @@ void RushBoard::DoubleScoreReward() {
         RaiseBest(score);
         SetText(gameOverHighScoreText, "BEST:" + std::to_string(highScore));
         SubmitBest();
+        ShowTopScores();
     }
 }
 

@@ -6,6 +6,7 @@
 // to the constructor. The grid, the puff and the flying coins come from the play core's two
 // records. Any field may be left empty; the board then skips what it would have done with it.
 
+#include <array>
 #include <string>
 
 #include "board/play/play_scene_fields.h"
@@ -26,6 +27,10 @@ struct RushSceneFields : PlaySceneFields, CoinSceneFields {
 
     Ref<Text> scoreText, highScoreText;
     Ref<Text> gameOverScoreText, gameOverHighScoreText;
+    // The player's best rush scores with their dates, under a title; the block stays hidden
+    // while the leaderboard has none.
+    Ref<Object> gameOverTopScores;
+    std::array<Ref<Text>, 5> gameOverTopScoreTexts;
     Ref<Text> countDownText;
     Ref<Animator> countDownAnim;
 

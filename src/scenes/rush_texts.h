@@ -15,10 +15,11 @@ inline constexpr UiText kHome{"rush.home", "Home"};
 inline constexpr UiText kGameOverTitle{"rush.game_over_title", "Time's up!"};
 inline constexpr UiText kDoubleScore{"rush.double_score", "Score x2"};
 inline constexpr UiText kPlayAgain{"rush.play_again", "Play again"};
+inline constexpr UiText kTopScores{"rush.top_scores", "Your best scores"};
 
 // The whole table, for translators and for the check that every keyed label is in it.
 inline constexpr UiText kTable[] = {
-    kScoreCaption, kBestCaption, kHome, kGameOverTitle, kDoubleScore, kPlayAgain,
+    kScoreCaption, kBestCaption, kHome, kGameOverTitle, kDoubleScore, kPlayAgain, kTopScores,
 };
 
 }  // namespace qb::rush_texts

@@ -1,7 +1,11 @@
 // The end of a rush game: the removal sequence and its timings, the coins, the event, the
-// panel, the leaderboard, the double score and leaving.
+// panel, the leaderboard and its best five, the double score and leaving.
+#include <algorithm>
+#include <array>
+
 #include "board/play/node_object.h"
 #include "platform/core/engine.h"
+#include "platform/services/services.h"
 #include "progress/constants.h"
 #include "rush_scene_fixture.h"
 #include "services/ads/ads_manager.h"
@@ -164,6 +168,103 @@ TEST_F(RushSceneTest, ThePanelLeadsToANewGameOrHome) {
     ASSERT_TRUE(world.Tap("homeButton"));
     world.StepFrames(2);
     EXPECT_EQ(world.engine().activeScene(), "HomeScreen");
+}
+
+// A leaderboard kept in memory the way the desktop's is: each best once, with the day it was
+// first reached; it also notes what the panel asked it for.
+class MemoryLeaderboard final : public CloudServices {
+public:
+    explicit MemoryLeaderboard(std::vector<LeaderboardEntry> entries) : entries_(std::move(entries)) {}
+
+    void SubscribeInitializeComplete(std::function<void()>) override {}
+    void UnsubscribeInitializeComplete() override {}
+    void Initialize(const CloudSettings&) override {}
+    void SubmitScore(std::string_view leaderboard, int64_t score) override {
+        if (leaderboard != "RushMode")
+            return;
+        for (const LeaderboardEntry& e : entries_) {
+            if (e.score == score)
+                return;
+        }
+        entries_.push_back({score, "Robin", "2026-12-25T06:52:00.000Z"});
+    }
+    std::vector<LeaderboardEntry> Top(std::string_view leaderboard, int count) const override {
+        asked.push_back(std::string(leaderboard) + " " + std::to_string(count));
+        std::vector<LeaderboardEntry> top = entries_;
+        std::stable_sort(top.begin(), top.end(),
+                         [](const auto& a, const auto& b) { return a.score > b.score; });
+        if (top.size() > static_cast<size_t>(count))
+            top.resize(static_cast<size_t>(count));
+        return top;
+    }
+
+    mutable std::vector<std::string> asked;
+
+private:
+    std::vector<LeaderboardEntry> entries_;
+};
+
+struct TopScoresCase {
+    std::string name;
+    std::vector<LeaderboardEntry> earlier;
+    std::array<std::string, 5> lines;
+    std::array<std::string, 5> linesAfterDouble;  // the best raised from 200 to 240 by the video
+};
+
+TEST_F(RushSceneTest, TheGameOverPanelListsTheFiveBestScoresWithTheirDaysIncludingTheNewBest) {
+    const std::vector<TopScoresCase> cases = {
+        {"only this best",
+         {},
+         {"1.  200   2026-12-25", "", "", "", ""},
+         {"1.  240   2026-12-25", "2.  200   2026-12-25", "", "", ""}},
+        {"earlier scores around it",
+         {{900, "Robin", "2026-01-02T10:00:00.000Z"}, {150, "Robin", "2026-02-03T23:59:59.000Z"}},
+         {"1.  900   2026-01-02", "2.  200   2026-12-25", "3.  150   2026-02-03", "", ""},
+         {"1.  900   2026-01-02", "2.  240   2026-12-25", "3.  200   2026-12-25", "4.  150   2026-02-03",
+          ""}},
+        {"more than five: the highest five",
+         {{10, "Robin", "2025-01-01T00:00:00.000Z"},
+          {500, "Robin", "2025-02-01T00:00:00.000Z"},
+          {400, "Robin", "2025-03-01T00:00:00.000Z"},
+          {300, "Robin", "2025-04-01T00:00:00.000Z"},
+          {250, "Robin", "2025-05-01T00:00:00.000Z"},
+          {220, "Robin", "2025-06-01T00:00:00.000Z"}},
+         {"1.  500   2025-02-01", "2.  400   2025-03-01", "3.  300   2025-04-01", "4.  250   2025-05-01",
+          "5.  220   2025-06-01"},
+         {"1.  500   2025-02-01", "2.  400   2025-03-01", "3.  300   2025-04-01", "4.  250   2025-05-01",
+          "5.  240   2026-12-25"}},
+    };
+    for (const TopScoresCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryLeaderboard leaderboard(c.earlier);
+        const ScopedService<CloudServices> use(world.engine(), &leaderboard);
+        Start(0, 200);
+        RushBoard::score = 120;
+        board().timeLeft = 0.001f;
+        world.StepSeconds(2.1f);
+        ASSERT_TRUE(Showing("gameOverPanel"));
+        EXPECT_TRUE(Showing("gameOverTopScores"));
+        EXPECT_EQ(LabelText("topScoresTitle"), "Your best scores");
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(LabelText("topScore" + std::to_string(i + 1)), c.lines[i]) << i;
+        EXPECT_EQ(leaderboard.asked, std::vector<std::string>{"RushMode 5"})
+            << "asked once, after the best went in";
+
+        AdsManager::instance()->RewardedVideoRewarded("Double_Score_Rush_mode");
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(LabelText("topScore" + std::to_string(i + 1)), c.linesAfterDouble[i]) << i;
+    }
+}
+
+TEST_F(RushSceneTest, WithNoLeaderboardKeptThePanelShowsNoBestScores) {
+    Start(0, 50);  // the recording cloud service: scores go in, none come back
+    board().timeLeft = 0.001f;
+    world.StepSeconds(2.1f);
+    ASSERT_TRUE(Showing("gameOverPanel"));
+    EXPECT_FALSE(Showing("gameOverTopScores"));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(LabelText("topScore" + std::to_string(i)), "") << i;
+    EXPECT_TRUE(Showing("playAgainButton"));
 }
 
 }  // namespace

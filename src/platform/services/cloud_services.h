@@ -9,10 +9,15 @@
 //  - SubmitScore() sends a score to a leaderboard named as the game names it ("RushMode"); the
 //    implementation maps that name to the service's leaderboard id from the settings. No
 //    completion is reported and the result is not used.
+//  - Top() gives the player's `count` highest scores on a leaderboard, highest first, each with
+//    the date it was reached; a service that keeps no board (the recorder, the null one) gives
+//    an empty list.
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qb {
 
@@ -20,6 +25,12 @@ struct CloudSettings {
     bool cloudSave = false;
     bool autoSignIn = true;
     bool autoCloudLoad = true;
+};
+
+struct LeaderboardEntry {
+    int64_t score = 0;
+    std::string player;
+    std::string time;  // UTC, ISO 8601, when the score was first reached
 };
 
 class CloudServices {
@@ -30,6 +41,9 @@ public:
     virtual void UnsubscribeInitializeComplete() = 0;
     virtual void Initialize(const CloudSettings& settings) = 0;
     virtual void SubmitScore(std::string_view leaderboard, int64_t score) = 0;
+    virtual std::vector<LeaderboardEntry> Top(std::string_view /*leaderboard*/, int /*count*/) const {
+        return {};
+    }
 };
 
 }  // namespace qb

@@ -53,12 +53,6 @@ private:
     bool debugLog_ = false, initialized_ = false, active_ = false, signedIn_ = false;
 };
 
-struct LeaderboardEntry {
-    int64_t score = 0;
-    std::string player;
-    std::string time;  // UTC, ISO 8601, when the score was first reached
-};
-
 class LocalCloudServices final : public CloudServices {
 public:
     static constexpr std::string_view kFileName = "leaderboard.sqlite";
@@ -74,7 +68,7 @@ public:
     void SubmitScore(std::string_view leaderboard, int64_t score) override;
 
     // The `count` highest scores of a leaderboard, highest first (ties: the earlier first).
-    std::vector<LeaderboardEntry> Top(std::string_view leaderboard, int count) const;
+    std::vector<LeaderboardEntry> Top(std::string_view leaderboard, int count) const override;
 
 private:
     class Database;
