@@ -15,6 +15,7 @@
 #include "scenes/home_texts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
+#include "services/analytics/analytics_startup.h"
 #include "shell/click_sound.h"
 #include "shell/first_loading_progress.h"
 #include "shell/initial_loading.h"
@@ -24,6 +25,8 @@ namespace qb {
 void BuildFirstLoadingScene(Engine& engine) {
     PlayClickSound(EnsureEventSystem(engine));
     home_scene::BuildShellManagers(engine);
+    AddAnalyticsStartup(engine);
+    AddScreenViewLogger(engine, "Splash", "FirstLoading");
 
     Object& canvas = CreateCanvas(engine, "Canvas");
     Image& splash =

@@ -40,6 +40,7 @@
 #include "scenes/scenes.h"
 
 #include "services/ads/ads_manager.h"
+#include "services/analytics/analytics_startup.h"
 #include "services/review/game_review_manager.h"
 #include "shell/back_key.h"
 #include "shell/click_sound.h"
@@ -150,6 +151,7 @@ void BuildGameScene(Engine& engine) {
     if (!Prefs().HasKey(Constants::PREFS_CURRENT_THEME_MONSTER))
         Prefs().SetText(Constants::PREFS_CURRENT_THEME_MONSTER, Constants::PREFS_DEFAULT_THEME_MONSTERS);
     Object& canvas = game_scene::BuildPlayScaffold(engine, "backgrounds/beach");
+    AddScreenViewLogger(engine, "Level", "Game");
     const Widgets ui = SceneWidgets();
 
     BoardSceneFields fields;

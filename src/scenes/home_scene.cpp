@@ -37,6 +37,7 @@
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
 #include "scenes/theme_panels.h"
+#include "services/analytics/analytics_startup.h"
 #include "shell/back_key.h"
 #include "shell/bg_music.h"
 #include "shell/click_sound.h"
@@ -166,6 +167,7 @@ void BuildHomeScene(Engine& engine) {
     HomeScreenButton& home = engine.CreateObject("ScriptManager").AddComponent<HomeScreenButton>();
     BuildGameManagers(engine);
     home_scene::BuildShellManagers(engine);
+    AddScreenViewLogger(engine, "Home", "HomeScreen");
 
     BuildWorld(engine);
 

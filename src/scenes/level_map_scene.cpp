@@ -33,6 +33,7 @@
 #include "scenes/level_map_texts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
+#include "services/analytics/analytics_startup.h"
 #include "shell/back_key.h"
 #include "shell/click_sound.h"
 
@@ -155,6 +156,7 @@ void BuildLevelMapScene(Engine& engine, const LevelMap& map) {
     PlayClickSound(EnsureEventSystem(engine));
     BuildGameManagers(engine);
     home_scene::BuildShellManagers(engine);
+    AddScreenViewLogger(engine, "Map", std::string(map.scene));
     SpriteManager& stars = engine.CreateObject("SpriteManager").AddComponent<SpriteManager>();
     stars.starFill = "ui/star_filled";
     stars.starEmpty = "ui/star_empty";

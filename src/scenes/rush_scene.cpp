@@ -24,6 +24,7 @@
 #include "scenes/rush_scene_parts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
+#include "services/analytics/analytics_startup.h"
 
 namespace qb {
 
@@ -46,6 +47,7 @@ Object& BuildRushBoardView(const Widgets& ui, Object& parent, RushSceneFields& f
 
 void BuildRushModeScene(Engine& engine) {
     Object& canvas = game_scene::BuildPlayScaffold(engine, "backgrounds/volcano");
+    AddScreenViewLogger(engine, "Rush", "RushMode");
     const Widgets ui = SceneWidgets();
 
     RushSceneFields fields;

@@ -82,6 +82,9 @@ ServiceSettings LoadServiceSettings(const std::optional<std::string>& explicitFi
     if (!read.settings.rewardedVideoAppKey.empty() &&
         !IsWellFormedAdAppKey(read.settings.rewardedVideoAppKey))
         Log::Warning("Service settings: rewardedVideoAppKey is not 8 lowercase hexadecimal characters");
+    if (!read.settings.secondaryAnalyticsApiKey.empty() &&
+        !IsWellFormedSecondaryAnalyticsKey(read.settings.secondaryAnalyticsApiKey))
+        Log::Warning("Service settings: secondaryAnalyticsApiKey is not 20 uppercase letters and digits");
     return read.settings;
 }
 
@@ -92,6 +95,16 @@ bool IsWellFormedAdAppKey(const std::string& key) {
         const bool digit = c >= '0' && c <= '9';
         const bool lowerHex = c >= 'a' && c <= 'f';
         if (!digit && !lowerHex)
+            return false;
+    }
+    return true;
+}
+
+bool IsWellFormedSecondaryAnalyticsKey(const std::string& key) {
+    if (key.size() != 20)
+        return false;
+    for (const char c : key) {
+        if (!(c >= '0' && c <= '9') && !(c >= 'A' && c <= 'Z'))
             return false;
     }
     return true;

@@ -4,6 +4,7 @@
 //
 //     {
 //       "rewardedVideoAppKey": "1a2b3c4d",
+//       "secondaryAnalyticsApiKey": "ABCDEFGHIJ0123456789",
 //       "storePageUrl": "https://store.example.invalid/quibblox",
 //       "privacyPageUrl": "https://example.invalid/privacy",
 //       "feedbackMailAddress": "feedback@example.invalid",
@@ -38,6 +39,8 @@ struct ServiceSettings {
     std::string feedbackMailAddress;
     // The local player profile's name (the game services' sign-in); empty: the account's name.
     std::string playerName;
+    // The second analytics service's API key: 20 uppercase letters and digits.
+    std::string secondaryAnalyticsApiKey;
 
     template <class Visitor>
     void VisitFields(Visitor& visit) {
@@ -46,6 +49,7 @@ struct ServiceSettings {
         visit("privacyPageUrl", privacyPageUrl);
         visit("feedbackMailAddress", feedbackMailAddress);
         visit("playerName", playerName);
+        visit("secondaryAnalyticsApiKey", secondaryAnalyticsApiKey);
     }
 };
 
@@ -68,5 +72,7 @@ ServiceSettings LoadServiceSettings(const std::optional<std::string>& explicitFi
 
 // An app key of the form the ad service expects: exactly 8 characters of 0-9 and a-f.
 bool IsWellFormedAdAppKey(const std::string& key);
+// 20 characters, each an uppercase letter or a digit.
+bool IsWellFormedSecondaryAnalyticsKey(const std::string& key);
 
 }  // namespace qb
