@@ -34,6 +34,8 @@ struct LevelFlowSceneFields {
     Ref<Text> levelMessageText;
 
     Ref<Text> GameOverLevelText, GameOverCoinText, LevelText, LevelCoinText, LevelNumberText;
+    // The word before the number on the won and lost panels ("Level 7"), in the player's language.
+    std::string levelWord = "Level";
 
     ObjectTemplate smallMonsterTemplate;  // a goal indicator; its root carries a SmallMonsterObject
     Ref<Object> smallMonstersContainer;

@@ -180,7 +180,7 @@ void LevelFlow::OnGameOver() {
     const int32_t level = CurrentLevel();
     Services::GetAnalytics().LogEvent("level_failed", EndParameters(level, timeLeft, 0, false));
     board_.EnterPause();
-    SetText(scene_.GameOverLevelText, "Level " + std::to_string(level));
+    SetText(scene_.GameOverLevelText, scene_.levelWord + " " + std::to_string(level));
     SetText(scene_.GameOverCoinText, std::to_string(CoinBalance()));
     SetActive(scene_.gameOverPanel, true);
     if (SwitchOn(Constants::PREFS_SOUND_ON)) {
@@ -215,7 +215,7 @@ void LevelFlow::CompleteWithGoals() {
 }
 
 void LevelFlow::ShowLevelPanelTexts(int32_t level, int32_t stars) {
-    SetText(scene_.LevelText, "Level " + std::to_string(level));
+    SetText(scene_.LevelText, scene_.levelWord + " " + std::to_string(level));
     SetText(scene_.LevelCoinText, std::to_string(board_.ShownCoinTarget()));
     if (stars >= 1 && stars <= 3) {
         SetStar(scene_.LevelUpStarOne, true, false);

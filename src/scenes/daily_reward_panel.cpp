@@ -16,7 +16,7 @@
 #include "services/calendar/daily_rewards.h"
 #include "services/calendar/daily_rewards_interface.h"
 #include "services/calendar/integration_daily_rewards.h"
-#include "shell/localization_manager.h"
+#include "shell/localized_text.h"
 
 namespace qb::home_scene {
 
@@ -29,15 +29,6 @@ constexpr Vec2 kCard{920, 1300};
 constexpr Vec2 kDayCell{180, 250};
 constexpr float kDaySpacing = 14;
 constexpr int kColumns = 4;
-
-// The language table's text, or the English one until a table is loaded.
-std::string Translated(const UiText& text) {
-    const LocalizationManager* manager = LocalizationManager::instance();
-    if (manager == nullptr || !manager->GetIsReady())
-        return std::string(text.english);
-    std::string value = manager->GetLocalizedValue(text.key);
-    return value == LocalizationManager::kMissingText ? std::string(text.english) : value;
-}
 
 ObjectTemplate DayTemplate(const Widgets& ui) {
     return [ui](Object& parent) -> Object& {

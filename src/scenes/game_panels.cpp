@@ -16,6 +16,7 @@
 #include "scenes/home_parts.h"
 
 #include "services/ads/shop_script.h"
+#include "shell/localized_text.h"
 #include "shell/settings_menu.h"
 
 namespace qb::game_scene {
@@ -88,6 +89,7 @@ void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board) {
     const Palette& p = ui.palette();
     Object& level = ui.ModalPanel(canvas, "levelPanel", texts::kLevelWonTitle, {760, 1150}).panel;
     board.levelPanel = &level;
+    board.levelWord = Translated(texts::kLevelWord);
     board.LevelText = &ui.Caption(level, "LevelText", "Level 1", 70, {0, 300}, {600, 90}, p.onSurface);
     const std::array<Ref<Image>*, 3> stars = {&board.LevelUpStarOne, &board.LevelUpStarTwo,
                                               &board.LevelUpStarThree};

@@ -1,12 +1,14 @@
 #pragma once
 // The texts of the "Game" scene and its panels, by key (docs/ui.md: the key scheme). What the
-// board writes while playing (the level number, the end-of-levels message) is not here.
+// board writes while playing (the end-of-levels message) is not here; the word before the level
+// number on the end panels is, and the scene hands its translation to the board.
 
 #include "platform/ui/ui_text.h"
 
 namespace qb::game_texts {
 
 inline constexpr UiText kLevelCaption{"game.level_caption", "LEVEL"};
+inline constexpr UiText kLevelWord{"game.level_word", "Level"};  // before the number: "Level 7"
 
 inline constexpr UiText kPauseTitle{"game.pause_title", "Paused"};
 inline constexpr UiText kResume{"game.resume", "Resume"};
@@ -54,6 +56,7 @@ inline constexpr UiText kTutorialBrickBreak{"game.tutorial_brick_break",
 // The whole table, for translators and for the check that every keyed label is in it.
 inline constexpr UiText kTable[] = {
     kLevelCaption,
+    kLevelWord,
     kPauseTitle,
     kResume,
     kHome,

@@ -18,4 +18,12 @@ void LocalizedText::Refresh() {
         label->text = manager->GetLocalizedValue(key);
 }
 
+std::string Translated(const UiText& text) {
+    const LocalizationManager* manager = LocalizationManager::instance();
+    if (manager == nullptr || !manager->GetIsReady())
+        return std::string(text.english);
+    std::string value = manager->GetLocalizedValue(text.key);
+    return value == LocalizationManager::kMissingText ? std::string(text.english) : value;
+}
+
 }  // namespace qb

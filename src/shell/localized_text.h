@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/ui/ui_text.h"
 
 namespace qb {
 
@@ -23,5 +24,9 @@ public:
 protected:
     void Start() override;
 };
+
+// The language table's text for `text`, or its English text until a table is loaded (or when
+// the table lacks the key): for texts the game writes into labels at run time.
+std::string Translated(const UiText& text);
 
 }  // namespace qb
