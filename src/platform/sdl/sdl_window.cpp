@@ -98,8 +98,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
     if (!options.icon.empty())
         SetIcon(window, options.icon);
     std::unique_ptr<SdlWindow> made(new SdlWindow(window));
-    if (fit && !options.fullscreen)
+    if (fit && !options.fullscreen) {
         made->FitToDisplay();
+        made->refitOnceFramed_ = true;
+    }
     return made;
 }
 
@@ -127,6 +129,18 @@ void SdlWindow::FitToDisplay() {
     SDL_SetWindowSize(window_, size.x, size.y);
     SDL_SetWindowPosition(window_, usable.x + left + (usable.w - left - right - size.x) / 2,
                           usable.y + top + (usable.h - top - bottom - size.y) / 2);
+}
+
+// A window manager frames the window only after it is mapped, so the first fit could not count
+// the title bar: once the frame is reported, fit again (once; a later resize is the player's).
+void SdlWindow::RefitOnceFramed() {
+    if (!refitOnceFramed_)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0 || top + bottom == 0)
+        return;
+    refitOnceFramed_ = false;
+    FitToDisplay();
 }
 
 SdlWindow::~SdlWindow() {
@@ -341,8 +355,12 @@ void SdlWindow::HandleWindowEvent(const SDL_WindowEvent& event, Input& input) {
         case SDL_WINDOWEVENT_SHOWN:
             hidden_ = false;
             redraw_ = true;
+            RefitOnceFramed();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            RefitOnceFramed();
+            redraw_ = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             redraw_ = true;

@@ -92,6 +92,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event, Input& input);
     void UpdatePause(Input& input);
     void FitToDisplay();
+    void RefitOnceFramed();
     void CheckFullscreenTookEffect();
     int TakeFingerId(int64_t source);
     int FingerIdOf(int64_t source) const;
@@ -106,6 +107,8 @@ private:
     bool hidden_ = false;
     bool background_ = false;
     bool redraw_ = true;
+    // Fitted before a window manager had framed the window: fit again once the frame is known.
+    bool refitOnceFramed_ = false;
     // Full screen by hand where no window manager did it: the window's place before.
     bool coveringDisplay_ = false;
     SDL_Rect windowedArea_{};
