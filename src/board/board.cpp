@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/game_button.h"
+#include "board/play/coin_balance.h"
 #include "board/play/coloured_puffs.h"
 #include "board/play/motion_watch.h"
 #include "board/play/node_object.h"
@@ -44,6 +45,12 @@ void Board::OnCreate() {
     LoadGame();
 }
 
+void Board::OnDestroy() {
+    // A play-test's coins go with its board.
+    if (level_.TestRun())
+        CloseCoinPurse(engine());
+}
+
 void Board::Start() {
     // The scene sets the pool and the panels' coin amounts after the board is made.
     coins_->scene = static_cast<const CoinSceneFields&>(*this);
@@ -53,8 +60,8 @@ void Board::Start() {
     audio = object().GetComponent<AudioSource>();
     Services::GetHaptics().Initialize();
     if (Text* label = coinText.get()) {
-        if (const CoinManager* coins = CoinManager::instance())
-            label->text = std::to_string(coins->Coins());
+        if (CoinManager::instance() != nullptr)
+            label->text = std::to_string(CoinBalance());
     }
     RefreshCoinTexts();
     PrepareCoins();
@@ -173,7 +180,14 @@ void Board::LevelsScene() {
 
 void Board::RestartGameOverPanel() {
     state = State::WAIT;
+    if (const std::optional<PlayTestLevel>& test = level_.playTest())
+        HandOverPlayTest(engine(), *test);
     engine().LoadScene(std::string(scene_names::kGame));
+}
+
+void Board::LeavePlayTest() {
+    if (const std::optional<PlayTestLevel>& test = level_.playTest())
+        engine().LoadScene(test->returnScene);
 }
 
 // --- tiles leaving ---

@@ -142,8 +142,11 @@ public:
     void UnpauseGame();
     void Gohome();
     void LevelsScene();
-    // The game-over panel's restart: the scene loads again and sets the level up afresh.
+    // The game-over panel's restart: the scene loads again and sets the level up afresh (a
+    // play-test: the same test, handed over again; its won panel plays again this way too).
     void RestartGameOverPanel();
+    // A play-test's way back: the scene it came from (the level editor). Nothing otherwise.
+    void LeavePlayTest();
     // Each asks the rewarded-video service whether a video is available and, if so, shows one
     // under its placement; otherwise nothing happens. Only the service's rewarded event grants.
     void ShowExtraChanceRewarded();  // "Continue_Game_Over"
@@ -208,6 +211,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Node* RandomEmptyCell();

@@ -2,7 +2,9 @@
 
 #include "board/board.h"
 #include "board/board_helpers.h"
+#include "board/level_format/level_rules.h"
 #include "board/level_result_commit.h"
+#include "board/play_test_level.h"
 #include "board/power_ups.h"
 #include "board/small_monster_object.h"
 #include "platform/core/engine.h"
@@ -41,24 +43,46 @@ LevelFlow::LevelFlow(Board& board, const LevelFlowSceneFields& scene) : board_(b
 
 void LevelFlow::LoadGame() {
     LoadLevel();
-    const LevelResultRead read = ReadLevelResult(board_.engine(), CurrentLevel());
-    if (!read.error.empty())
-        Log::Warning("Level result ignored, the level counts as not yet passed: " + read.error);
-    loadedSave = read.save;
+    loadedSave.reset();
+    if (!TestRun()) {
+        const LevelResultRead read = ReadLevelResult(board_.engine(), CurrentLevel());
+        if (!read.error.empty())
+            Log::Warning("Level result ignored, the level counts as not yet passed: " + read.error);
+        loadedSave = read.save;
+    }
     SetLevelStars(3);
     UpdateStars(3);
     if (!levelLoaded_)
         return;
+    PlaceStartingMonsters();
+}
+
+void LevelFlow::PlaceStartingMonsters() {
+    if (TestRun() && !playTest_->tiles.empty()) {
+        for (const PlayTestTile& tile : playTest_->tiles)
+            board_.CreateSpecificBlock(tile.x, tile.y, tile.value);
+        return;
+    }
+    if (!TestRun() && CurrentLevel() == kLevelWithStartingSixtyFours) {
+        board_.CreateMonsterAtRandomPosition(kStartingSixtyFour);
+        board_.CreateMonsterAtRandomPosition(kStartingSixtyFour);
+    }
     board_.CreateRandom();
     board_.CreateRandom();
 }
 
 void LevelFlow::LoadLevel() {
-    const int32_t level = CurrentLevel();
-    if (AsksForReview(level))
+    // A play-test handed over for this board is taken once; the board keeps it for the run.
+    if (std::optional<PlayTestLevel> handed = TakePlayTest(board_.engine())) {
+        playTest_ = std::move(handed);
+        OpenCoinPurse(board_.engine());
+    }
+    const int32_t level = LevelNumber();
+    if (!TestRun() && AsksForReview(level))
         AskForReview();
 
-    const LevelDataRead read = ReadLevelData(board_.engine(), level, levelData);
+    const LevelDataRead read = TestRun() ? ReadPlayTestLevel(*playTest_, levelData)
+                                         : ReadLevelData(board_.engine(), level, levelData);
     levelLoaded_ = read.Ok();
     if (!levelLoaded_) {
         levelData = LevelData{};
@@ -75,10 +99,6 @@ void LevelFlow::LoadLevel() {
 
     MakeGoalIndicators();
     PlaceBricks();
-    if (level == 4 && levelLoaded_) {
-        board_.CreateMonsterAtRandomPosition(64);
-        board_.CreateMonsterAtRandomPosition(64);
-    }
 
     timeLeft = levelData.timeCap;
     // Past the last level there is no level to name: the HUD behind the message stays blank.
@@ -89,9 +109,14 @@ void LevelFlow::LoadLevel() {
     extraCoinsTaken_ = false;
     board_.powerUps().FollowBricks();
 
-    Analytics& analytics = Services::GetAnalytics();
-    analytics.LogEvent("load_level", "level", level);
-    analytics.LogEvent("level_" + std::to_string(level));
+    if (Analytics* analytics = LevelAnalytics()) {
+        analytics->LogEvent("load_level", "level", level);
+        analytics->LogEvent("level_" + std::to_string(level));
+    }
+}
+
+int32_t LevelFlow::LevelNumber() const {
+    return TestRun() ? playTest_->definition.level : CurrentLevel();
 }
 
 void LevelFlow::MakeGoalIndicators() {
@@ -177,8 +202,9 @@ void LevelFlow::OnGameOver() {
         return;
     outcome_ = LevelOutcome::Lost;
     Prefs().Checkpoint();  // a level end: a quiet moment to keep the store's log small
-    const int32_t level = CurrentLevel();
-    Services::GetAnalytics().LogEvent("level_failed", EndParameters(level, timeLeft, 0, false));
+    const int32_t level = LevelNumber();
+    if (Analytics* analytics = LevelAnalytics())
+        analytics->LogEvent("level_failed", EndParameters(level, timeLeft, 0, false));
     board_.EnterPause();
     SetText(scene_.GameOverLevelText, scene_.levelWord + " " + std::to_string(level));
     SetText(scene_.GameOverCoinText, std::to_string(CoinBalance()));
@@ -197,12 +223,8 @@ bool LevelFlow::FinishLevel(const std::function<void()>& alongside) {
     if (outcome_ == LevelOutcome::Completed || !levelLoaded_)
         return false;
     outcome_ = LevelOutcome::Completed;
-    completedLevel_ = CurrentLevel();
-    SaveGame([&] {
-        if (LevelsManager* levels = LevelsManager::instance())
-            levels->AdvanceLevel();
-        alongside();
-    });
+    completedLevel_ = LevelNumber();
+    KeepCompletion(alongside);
     return true;
 }
 
@@ -236,29 +258,28 @@ Routine LevelFlow::OnLevelUp() {
     co_await Wait(kLevelPanelDelay);
     const int32_t stars = LevelStars();
     ShowLevelPanelTexts(completedLevel_, stars);
-    Services::GetAnalytics().LogEvent("level_complete",
-                                      EndParameters(completedLevel_, timeLeft, stars, true));
+    if (Analytics* analytics = LevelAnalytics())
+        analytics->LogEvent("level_complete", EndParameters(completedLevel_, timeLeft, stars, true));
     SetActive(scene_.levelPanel, true);
 }
 
 void LevelFlow::CompleteAtOnce(Completion kind, const std::function<void()>& pay) {
-    const int32_t level = CurrentLevel();
+    const int32_t level = LevelNumber();
     outcome_ = LevelOutcome::Completed;
     completedLevel_ = level;
     board_.state = Board::State::PAUSE;
     SetLevelStars(3);
-    SaveGame([&] {
+    KeepCompletion([&] {
         if (pay)
             pay();
         ShowLevelPanelTexts(level, 3);
         const char* event = kind == Completion::Skipped ? "level_skipped" : "skip_level_game_over";
-        Services::GetAnalytics().LogEvent(event, EndParameters(level, timeLeft, 3, true));
+        if (Analytics* analytics = LevelAnalytics())
+            analytics->LogEvent(event, EndParameters(level, timeLeft, 3, true));
         SetActive(scene_.levelPanel, true);
-        if (LevelsManager* levels = LevelsManager::instance())
-            levels->AdvanceLevel();
     });
     board_.RefreshCoinTexts();
-    if (LevelsManager* levels = LevelsManager::instance())
+    if (LevelsManager* levels = LevelsManager::instance(); levels != nullptr && !TestRun())
         levels->RefreshLevels();
 }
 
@@ -280,7 +301,7 @@ void LevelFlow::LoadNextLevel() {
     outcome_ = LevelOutcome::Playing;
     completedLevel_ = 0;
     LoadGame();
-    if (LevelsManager* levels = LevelsManager::instance())
+    if (LevelsManager* levels = LevelsManager::instance(); levels != nullptr && !TestRun())
         levels->RefreshLevels();
     board_.powerUps().RefreshHintStatus();
 }
@@ -313,14 +334,36 @@ void LevelFlow::HundredCoinsLevelUpReward() {
 // --- results ---
 
 LevelSaveObject LevelFlow::CreateLevelSaveObject() const {
-    const int32_t level = completedLevel_ != 0 ? completedLevel_ : CurrentLevel();
+    const int32_t level = completedLevel_ != 0 ? completedLevel_ : LevelNumber();
     LevelSaveObject record{level, 0, 0};
     const int32_t stored = loadedSave && loadedSave->levelNumber == level ? loadedSave->levelStars : 0;
     record.levelStars = std::max(LevelStars(), stored);
     return record;
 }
 
+bool LevelFlow::KeepCompletion(const std::function<void()>& alongside) {
+    if (TestRun()) {
+        alongside();
+        return true;
+    }
+    return SaveGame([&] {
+        if (LevelsManager* levels = LevelsManager::instance())
+            levels->AdvanceLevel();
+        alongside();
+    });
+}
+
+Analytics* LevelFlow::LevelAnalytics() const {
+    return TestRun() ? nullptr : &Services::GetAnalytics();
+}
+
 bool LevelFlow::SaveGame(const std::function<void()>& alongside) {
+    if (TestRun()) {
+        // Nothing of a play-test is kept; what goes with the result still happens.
+        if (alongside)
+            alongside();
+        return true;
+    }
     const LevelSaveObject record = CreateLevelSaveObject();
     const int32_t stored =
         loadedSave && loadedSave->levelNumber == record.levelNumber ? loadedSave->levelStars : 0;

@@ -22,6 +22,13 @@
 // stored and the running stars atomically and raises the star total by the improvement only
 // when the write succeeded.
 //
+// A play-test (play_test_level.h) plays the definition handed over instead of the level's
+// resource, and starts with the monsters handed with it. The run keeps nothing, and the
+// switch is TestRun(): the level's result, the next level and the star total (SaveGame and
+// KeepCompletion), the stored result read at the start, the level analytics (LevelAnalytics)
+// and the review prompt all stand still, and the board keeps its coins in a purse of its own.
+// The level number is the definition's (LevelNumber).
+//
 // A level without a definition (past the last one) or with a broken one is not played: the
 // board stays in PAUSE and `levelMessagePanel` tells the player why. Past the last level the
 // HUD shows no level number.
@@ -35,11 +42,13 @@
 #include "board/board_scene_fields.h"
 #include "board/level_data.h"
 #include "board/level_save_object.h"
+#include "board/play_test_level.h"
 #include "platform/core/ref.h"
 #include "platform/core/routine.h"
 
 namespace qb {
 
+class Analytics;
 class Board;
 class LevelProgressBar;
 class SmallMonsterObject;
@@ -77,6 +86,11 @@ public:
     bool levelHasBricks() const { return levelHasBricks_; }
     LevelOutcome outcome() const { return outcome_; }
     bool Playing() const { return levelLoaded_ && outcome_ == LevelOutcome::Playing; }
+    // This run plays a handed-over level and keeps nothing.
+    bool TestRun() const { return playTest_.has_value(); }
+    const std::optional<PlayTestLevel>& playTest() const { return playTest_; }
+    // The number of the level played: the player's current level, or the play-test's.
+    int32_t LevelNumber() const;
 
     // --- during play ---
     void UpdateStars(int32_t levelStars);
@@ -107,6 +121,7 @@ public:
     // after it (board/level_result_commit.h), so a kill leaves all of it or what the next start
     // completes. False when the file could not be written (the star total is then left as it
     // was; the next start tries the file again).
+    // In a play-test nothing is written; `alongside` still runs.
     bool SaveGame(const std::function<void()>& alongside = {});
     LevelSaveObject CreateLevelSaveObject() const;
 
@@ -114,6 +129,13 @@ private:
     void ShowLevelMessage(const std::string& message);
     void ShowLevelPanelTexts(int32_t level, int32_t stars);
     bool FinishLevel(const std::function<void()>& alongside);
+    // The end of a completed level as the progress keeps it: SaveGame with the next level
+    // advanced alongside; in a play-test only `alongside`.
+    bool KeepCompletion(const std::function<void()>& alongside);
+    // Where the level's events go: the analytics service, none in a play-test.
+    Analytics* LevelAnalytics() const;
+    // Two spawns (level 4: two 64s first), or the play-test's monsters.
+    void PlaceStartingMonsters();
     Routine OnLevelUp();
     void MakeGoalIndicators();
     void PlaceBricks();
@@ -127,6 +149,7 @@ private:
     int32_t completedLevel_ = 0;
     bool extraCoinsTaken_ = false;
     RoutineHandle levelUpRoutine_;
+    std::optional<PlayTestLevel> playTest_;
 };
 
 }  // namespace qb

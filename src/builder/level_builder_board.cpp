@@ -292,14 +292,19 @@ void LevelBuilderBoard::RemoveBlock(int32_t x, int32_t y) {
     node->value.reset();
 }
 
+std::vector<BuilderMonster> LevelBuilderBoard::Monsters() const {
+    std::vector<BuilderMonster> monsters;
+    for (const auto& node : nodeData) {
+        if (node->value && *node->value > 0)
+            monsters.push_back({*node->value, node->point.x, node->point.y});
+    }
+    return monsters;
+}
+
 BuilderSnapshot LevelBuilderBoard::Snapshot() const {
     BuilderSnapshot snapshot;
-    for (const auto& node : nodeData) {
-        if (node->value && *node->value > 0) {
-            snapshot.monsters.push_back({*node->value, node->point.x, node->point.y});
-            snapshot.monsterCount += 1;
-        }
-    }
+    snapshot.monsters = Monsters();
+    snapshot.monsterCount = static_cast<int32_t>(snapshot.monsters.size());
     return snapshot;
 }
 
@@ -316,23 +321,27 @@ std::string LevelBuilderBoard::Picture() const {
     return picture;
 }
 
-void LevelBuilderBoard::SaveGame() {
+bool LevelBuilderBoard::SaveGame() {
     if (const Status written = WriteSnapshot(engine(), Snapshot()); !written.Ok()) {
         Log::Error("Cannot save the board snapshot: " + written.error);
-        return;
+        return false;
     }
+    bool saved = true;
     // The editor's bricks, goals, spawn values and time cap live in the level record; one that
     // could not be read at start is left as it is.
     if (levelData) {
         const ScoreTracker* level = ScoreTracker::instance();
         const int32_t n = level != nullptr ? level->CurrentLevel() : 1;
-        if (const Status written = WriteLevelRecord(engine(), n, *levelData); !written.Ok())
+        if (const Status written = WriteLevelRecord(engine(), n, *levelData); !written.Ok()) {
             Log::Error("Cannot save the level record " + LevelRecordFileName(n) + ": " + written.error);
+            saved = false;
+        }
     }
     const ScoreTracker* tracker = ScoreTracker::instance();
     Prefs().SetInt(Constants::PREFS_SCORE_CLASSIC, tracker != nullptr ? tracker->Score() : 0);
     Prefs().SetInt(Constants::PREFS_TOTAL_SCORE_CLASSIC, tracker != nullptr ? tracker->TotalScore() : 0);
     Log::Info("Game Saved");
+    return saved;
 }
 
 void LevelBuilderBoard::OnApplicationPause(bool /*paused*/) {

@@ -97,7 +97,8 @@ public:
     void NodeClicked(LevelBuilderNode* node);
     void ChangeMonster(int32_t x, int32_t y, int32_t currentMonsterVal);
     void CreateSpecificBlock(int32_t x, int32_t y, int32_t savedValue);
-    void SaveGame();
+    // False (with a log line) when a file could not be written.
+    bool SaveGame();
     void StartTutorial();
 
     LevelBuilderNode* NodeAt(GridPoint point) const;
@@ -107,6 +108,8 @@ public:
     // Every change goes through Edit, which keeps the state before it for Undo (one step: the
     // last press), then saves nothing until the next pause.
     void Edit(const std::function<void(BuilderLevelRecord&)>& change);
+    // Every monster on the board (bricks left out), in cell order: y = 0 first, x = 0 .. 3.
+    std::vector<BuilderMonster> Monsters() const;
     // Brick mode's press: a brick where there was none (the monster goes), none where there was.
     void ToggleBrick(int32_t x, int32_t y);
     bool IsBrick(int32_t x, int32_t y) const;

@@ -14,15 +14,15 @@ namespace qb {
 
 namespace {
 
-std::string BareFileName(int32_t level) {
-    return "level" + std::to_string(level) + ".json";
-}
-
 std::string Percent(double share) {
     return std::to_string(static_cast<int>(std::lround(share * 100))) + "%";
 }
 
 }  // namespace
+
+std::string BareFileName(int32_t level) {
+    return "level" + std::to_string(level) + ".json";
+}
 
 std::string ExportFileName(int32_t level) {
     return std::string(kExportFolder) + "/levels/" + BareFileName(level);

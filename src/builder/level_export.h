@@ -30,6 +30,8 @@ struct ExportResult {
     bool Ok() const { return faults.empty(); }
 };
 
+// "level7.json": the name the level's faults are reported under.
+std::string BareFileName(int32_t level);
 // "editor/levels/level7.json"
 std::string ExportFileName(int32_t level);
 ExportResult ExportLevel(const Engine& engine, const LevelDefinition& definition);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "board/rules/monster_values.h"
 #include "builder/level_builder_board.h"
 #include "builder/level_edits.h"
 #include "builder/level_export.h"
+#include "builder/level_play_test.h"
 #include "builder/score_tracker.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -30,12 +32,18 @@ constexpr float kTimeStep = 10;
 struct EditorLabels {
     Ref<Text> mode;
     std::array<Ref<Text>, kLevelGoalSlots> goalType;
+    std::array<Ref<Image>, kLevelGoalSlots> goalPicture;
     std::array<Ref<Text>, kLevelGoalSlots> goalCount;
     std::array<Ref<Image>, kSpawnChoices.size()> spawn;
     Ref<Text> timeCap;
     Ref<Text> status;
     Color on, off;
 };
+
+// The goal badge of a monster value, from the default picture set as the builder's tiles.
+std::string GoalPicture(int32_t value) {
+    return "goals/goal_" + std::to_string(value);
+}
 
 Text* CaptionOf(Object& pill) {
     return pill.GetComponentInChildren<Text>();
@@ -53,8 +61,15 @@ void Refresh(const EditorLabels& labels, const LevelBuilderBoard& board) {
         return;
     const LevelDefinition& d = board.levelData->definition;
     for (size_t i = 0; i < kLevelGoalSlots; ++i) {
+        // A goal shows its monster, as the level's goal row does; a slot without one a dash.
+        const bool typed = ArrayPositionOfMonsterValue(d.monsterTypes[i]).has_value();
         if (Text* type = labels.goalType[i].get())
-            type->text = d.monsterTypes[i] > 0 ? std::to_string(d.monsterTypes[i]) : "-";
+            type->text = typed ? "" : "-";
+        if (Image* picture = labels.goalPicture[i].get()) {
+            picture->object().SetActive(typed);
+            if (typed)
+                picture->sprite = GoalPicture(d.monsterTypes[i]);
+        }
         if (Text* count = labels.goalCount[i].get())
             count->text = "x" + std::to_string(d.monsterCount[i]);
     }
@@ -73,6 +88,13 @@ void SetStatus(const EditorLabels& labels, const std::string& text) {
         status->text = text;
 }
 
+// The tool row: five pills side by side.
+constexpr float kToolWidth = 196;
+constexpr float kToolStep = 208;
+float ToolX(int index) {
+    return (static_cast<float>(index) - 2) * kToolStep;
+}
+
 }  // namespace
 
 void BuildEditorPanels(const Widgets& ui, Object& canvas, LevelBuilderBoard& board) {
@@ -84,32 +106,32 @@ void BuildEditorPanels(const Widgets& ui, Object& canvas, LevelBuilderBoard& boa
 
     // The tool row.
     Object& tools = CreateUiObject(canvas, "editorTools", {0, 660}, {1040, 110});
-    Object& mode =
-        ui.PillButton(tools, "modeButton", "Monsters", {-390, 0}, {240, 100}, palette.informative, [target] {
-            target->mode = target->mode == LevelBuilderBoard::EditMode::Bricks
-                               ? LevelBuilderBoard::EditMode::Monsters
-                               : LevelBuilderBoard::EditMode::Bricks;
-            if (target->onChanged)
-                target->onChanged();
-        });
+    Object& mode = ui.PillButton(tools, "modeButton", "Monsters", {ToolX(0), 0}, {kToolWidth, 100},
+                                 palette.informative, [target] {
+                                     target->mode = target->mode == LevelBuilderBoard::EditMode::Bricks
+                                                        ? LevelBuilderBoard::EditMode::Monsters
+                                                        : LevelBuilderBoard::EditMode::Bricks;
+                                     if (target->onChanged)
+                                         target->onChanged();
+                                 });
     labels->mode = CaptionOf(mode);
-    ui.PillButton(tools, "undoButton", builder_texts::kUndo, {-130, 0}, {240, 100}, palette.negative,
-                  [target, labels] {
+    ui.PillButton(tools, "undoButton", builder_texts::kUndo, {ToolX(1), 0}, {kToolWidth, 100},
+                  palette.negative, [target, labels] {
                       if (!target->Undo())
                           SetStatus(*labels, std::string(builder_texts::kNothingToUndo.english));
                   });
-    ui.PillButton(
-        tools, "checkButton", builder_texts::kCheck, {130, 0}, {240, 100}, palette.accent, [target, labels] {
-            if (!target->levelData)
-                return;
-            const CheckVerdict verdict =
-                CheckLevel(ExportedLevel(*target->levelData, CurrentLevel()), kCheckGames, kCheckSeed);
-            const std::string line = VerdictText(verdict);
-            Log::Info("Level check: " + line);
-            SetStatus(*labels, line);
-        });
-    ui.PillButton(tools, "exportButton", builder_texts::kExport, {390, 0}, {240, 100}, palette.positive,
-                  [target, labels] {
+    ui.PillButton(tools, "checkButton", builder_texts::kCheck, {ToolX(2), 0}, {kToolWidth, 100},
+                  palette.accent, [target, labels] {
+                      if (!target->levelData)
+                          return;
+                      const CheckVerdict verdict = CheckLevel(
+                          ExportedLevel(*target->levelData, CurrentLevel()), kCheckGames, kCheckSeed);
+                      const std::string line = VerdictText(verdict);
+                      Log::Info("Level check: " + line);
+                      SetStatus(*labels, line);
+                  });
+    ui.PillButton(tools, "exportButton", builder_texts::kExport, {ToolX(3), 0}, {kToolWidth, 100},
+                  palette.positive, [target, labels] {
                       if (!target->levelData)
                           return;
                       const ExportResult result =
@@ -118,6 +140,16 @@ void BuildEditorPanels(const Widgets& ui, Object& canvas, LevelBuilderBoard& boa
                           result.Ok() ? "Exported " + result.path : result.faults.front();
                       Log::Info("Level export: " + line);
                       SetStatus(*labels, line);
+                  });
+    // Saves the layout and plays it on the classic board; a layout the board would refuse
+    // stays here and says why.
+    ui.PillButton(tools, "playTestButton", builder_texts::kPlayTest, {ToolX(4), 0}, {kToolWidth, 100},
+                  palette.informative, [target, labels] {
+                      const PlayTestStart start = StartPlayTest(*target, CurrentLevel());
+                      if (!start.Ok()) {
+                          Log::Info("Play-test refused: " + start.faults.front());
+                          SetStatus(*labels, start.faults.front());
+                      }
                   });
 
     // The five goal slots: the type cycles along the monster values, the count goes up.
@@ -132,6 +164,10 @@ void BuildEditorPanels(const Widgets& ui, Object& canvas, LevelBuilderBoard& boa
             goals, "goalCount" + n, "x0", {x, -50}, {180, 80}, palette.plateDeep,
             [target, slot] { target->Edit([slot](BuilderLevelRecord& r) { AddGoalCount(r, slot); }); });
         labels->goalType[static_cast<size_t>(slot)] = CaptionOf(type);
+        Image& picture =
+            ui.Picture(type, "goalPicture", GoalPicture(kSmallestMonsterValue), {0, 0}, {78, 78});
+        picture.raycastTarget = false;
+        labels->goalPicture[static_cast<size_t>(slot)] = &picture;
         labels->goalCount[static_cast<size_t>(slot)] = CaptionOf(count);
     }
     labels->status = &ui.Caption(canvas, "editorStatus", "", 36, {0, 365}, {1040, 60}, palette.onPlate, 4);

@@ -7,7 +7,8 @@
 //   3. the board ("NodeBoard"): the cells (each background a button whose press reaches its
 //      LevelBuilderChangeMonster) and the tiles, then LevelBuilderBoard, which builds its
 //      grid and loads its files when it is created;
-//   4. the editor's panels (builder_panels.cpp): tools, goal slots, spawn values, time cap.
+//   4. the editor's panels (builder_panels.cpp): tools, goal slots, spawn values, time cap;
+//   5. the keyed labels in the player's language.
 #include "builder/level_builder_board.h"
 #include "builder/score_tracker.h"
 #include "platform/core/engine.h"
@@ -18,6 +19,7 @@
 #include "scenes/builder_scene_parts.h"
 #include "scenes/builder_texts.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/home_parts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
 
@@ -76,6 +78,7 @@ void BuildLevelBuilderScene(Engine& engine) {
     Object& boardObject = BuildBuilderBoardView(ui, canvas, fields);
     LevelBuilderBoard& board = boardObject.AddComponent<LevelBuilderBoard>(std::move(fields));
     builder_scene::BuildEditorPanels(ui, canvas, board);
+    home_scene::LocalizeKeyedLabels(engine);
 }
 
 }  // namespace qb

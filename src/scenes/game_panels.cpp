@@ -77,12 +77,18 @@ void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board) {
     const Palette& p = ui.palette();
     Object& menu = BuildPauseButtonAndMenu(ui, canvas, OnBoard(board, &Board::PauseMenu),
                                            OnBoard(board, &Board::UnpauseGame));
+    board.menuPanel = &menu;
+    // A play-test goes back to the editor, not home or to a map.
+    if (board.level().TestRun()) {
+        ui.PillButton(menu, "menuEditorButton", texts::kPlayTestEditor, {0, -210}, {480, 150}, p.informative,
+                      OnBoard(board, &Board::LeavePlayTest));
+        return;
+    }
     ui.RoundButton(menu, "homeButton", "ui/icon_home", {-130, -210}, 180, p.accent,
                    OnBoard(board, &Board::Gohome));
     ui.RoundButton(menu, "mapButton", "ui/icon_map", {130, -210}, 180, p.informative,
                    OnBoard(board, &Board::LevelsScene));
     ButtonCaptions(ui, menu, "homeCaption", "mapCaption", -340);
-    board.menuPanel = &menu;
 }
 
 void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board) {
@@ -101,21 +107,35 @@ void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board) {
         *stars[i] = &ui.Picture(level, starNames[i], "ui/star_empty", {x, y}, {size, size});
     }
     board.LevelCoinText = &CoinAmount(ui, level, "LevelCoinText", "0", {-20, -5});
-    board.levelUpAdButton =
-        &VideoButton(ui, level, "levelUpAdButton", texts::kLevelWonVideo, {0, -150}, {480, 130},
-                     p.informative, OnBoard(board, &Board::ShowExtraCoinRewarded));
-    ui.PillButton(level, "nextButton", texts::kNext, {0, -330}, {440, 150}, p.positive,
-                  OnBoard(board, &Board::LoadNextLevel));
+    // A play-test offers no videos and has no next level: it plays again or goes back.
+    const bool playTest = board.level().TestRun();
+    if (playTest) {
+        ui.PillButton(level, "replayButton", texts::kPlayTestReplay, {0, -150}, {480, 130}, p.informative,
+                      OnBoard(board, &Board::RestartGameOverPanel));
+        ui.PillButton(level, "wonEditorButton", texts::kPlayTestEditor, {0, -330}, {480, 150}, p.positive,
+                      OnBoard(board, &Board::LeavePlayTest));
+    } else {
+        board.levelUpAdButton =
+            &VideoButton(ui, level, "levelUpAdButton", texts::kLevelWonVideo, {0, -150}, {480, 130},
+                         p.informative, OnBoard(board, &Board::ShowExtraCoinRewarded));
+        ui.PillButton(level, "nextButton", texts::kNext, {0, -330}, {440, 150}, p.positive,
+                      OnBoard(board, &Board::LoadNextLevel));
+    }
 
     Object& over = ui.ModalPanel(canvas, "gameOverPanel", texts::kGameOverTitle, {760, 1050}).panel;
     board.gameOverPanel = &over;
     board.GameOverLevelText =
         &ui.Caption(over, "GameOverLevelText", "Level 1", 70, {0, 265}, {600, 90}, p.onSurface);
     board.GameOverCoinText = &CoinAmount(ui, over, "GameOverCoinText", "0", {-20, 150});
-    ui.CardText(over, "continueHint", texts::kGameOverHint, 40, {0, 50}, {600, 60});
-    board.gameOverAdButton =
-        &VideoButton(ui, over, "gameOverAdButton", texts::kContinue, {0, -100}, {520, 140}, p.accent,
-                     OnBoard(board, &Board::ShowExtraChanceRewarded));
+    if (playTest) {
+        ui.PillButton(over, "lostEditorButton", texts::kPlayTestEditor, {0, -100}, {520, 140}, p.informative,
+                      OnBoard(board, &Board::LeavePlayTest));
+    } else {
+        ui.CardText(over, "continueHint", texts::kGameOverHint, 40, {0, 50}, {600, 60});
+        board.gameOverAdButton =
+            &VideoButton(ui, over, "gameOverAdButton", texts::kContinue, {0, -100}, {520, 140}, p.accent,
+                         OnBoard(board, &Board::ShowExtraChanceRewarded));
+    }
     ui.PillButton(over, "restartButton", texts::kTryAgain, {0, -280}, {480, 150}, p.negative,
                   OnBoard(board, &Board::RestartGameOverPanel));
 

@@ -184,6 +184,19 @@ void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board) {
     BuildCoinLayer(ui, canvas, board, board);
 }
 
+void LeavePowerUpsOut(Board& board) {
+    if (Object* button = board.trashButton.get()) {
+        if (Object* row = button->parent())
+            row->SetActive(false);
+    }
+    for (Ref<Object>* tutorial :
+         {&board.MainTutorial, &board.TrashTutorial, &board.ShuffleTutorial, &board.BrickBreakTutorial}) {
+        if (Object* t = tutorial->get())
+            board.engine().Destroy(*t);
+        tutorial->Reset();
+    }
+}
+
 void BuildCoinLayer(const Widgets& ui, Object& canvas, CoinSceneFields& coins, PlaySceneFields& play) {
     coins.coinContainer = &CreateUiObject(canvas, "coinContainer", {0, 0}, {1080, 1920});
     coins.coinTemplate = MakeCoin;

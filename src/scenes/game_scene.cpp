@@ -25,6 +25,7 @@
 #include "platform/core/engine.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_builders.h"
 #include "progress/coin_manager.h"
 #include "progress/constants.h"
@@ -35,6 +36,7 @@
 #include "progress/static_script_instance_manager.h"
 #include "progress/unsaved_progress_notice.h"
 #include "scenes/game_scene_parts.h"
+#include "scenes/game_texts.h"
 #include "scenes/home_parts.h"
 #include "scenes/scene_look.h"
 #include "scenes/scenes.h"
@@ -166,8 +168,20 @@ void BuildGameScene(Engine& engine) {
     Object& boardObject = game_scene::BuildBoardView(ui, gamePanel, fields);
     boardObject.AddComponent<AudioSource>();
     Board& board = boardObject.AddComponent<Board>(std::move(fields));
+    // The board has taken the level editor's play-test, if one was handed over.
+    const bool playTest = board.level().TestRun();
+    if (playTest) {
+        if (Object* caption = gamePanel.FindDescendant("levelCaption")) {
+            if (Text* text = caption->GetComponent<Text>()) {
+                text->text = game_texts::kPlayTestCaption.english;
+                text->textKey = game_texts::kPlayTestCaption.key;
+            }
+        }
+    }
 
     game_scene::BuildPowerUps(ui, canvas, board);
+    if (playTest)
+        game_scene::LeavePowerUpsOut(board);
     game_scene::BuildPauseMenu(ui, canvas, board);
     game_scene::BuildPowerUpPanels(ui, canvas, board);
     game_scene::BuildLevelEndPanels(ui, canvas, board);
@@ -178,7 +192,8 @@ void BuildGameScene(Engine& engine) {
     game_scene::AddBackKeyAndMusic(
         engine, navigation.object(),
         {board.menuPanel, board.shopPanel, game_scene::OnBoard(board, &Board::UnpauseGame),
-         game_scene::OnBoard(board, &Board::HideShopDialog), game_scene::OnBoard(board, &Board::Gohome)});
+         game_scene::OnBoard(board, &Board::HideShopDialog),
+         game_scene::OnBoard(board, playTest ? &Board::LeavePlayTest : &Board::Gohome)});
     engine.CreateObject("TouchInputManager").AddComponent<TouchInputManager>();
     home_scene::LocalizeKeyedLabels(engine);
 }

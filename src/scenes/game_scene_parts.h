@@ -31,11 +31,16 @@ Object& BuildBoardView(const Widgets& ui, Object& canvas, PlaySceneFields& field
 // puff template of a cleared tile.
 void BuildPowerUps(const Widgets& ui, Object& canvas, Board& board);
 
-// The pause button and the pause menu (resume, home, map).
+// A play-test plays the level's own rules: the power-up row is hidden and the tutorials go.
+void LeavePowerUpsOut(Board& board);
+
+// The pause button and the pause menu (resume, home, map; in a play-test, back to the
+// editor).
 void BuildPauseMenu(const Widgets& ui, Object& canvas, Board& board);
 
 // The level-complete and game-over panels with their video offers, and the message shown
-// when there is no level to play.
+// when there is no level to play. In a play-test the panels offer no videos: the won panel
+// plays the test again or goes back to the editor, the lost one tries again or goes back.
 void BuildLevelEndPanels(const Widgets& ui, Object& canvas, Board& board);
 
 // The trash choice, the skip confirmation, the coin shop and the congratulations.

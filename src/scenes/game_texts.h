@@ -27,6 +27,11 @@ inline constexpr UiText kGameOverHint{"game.game_over_hint", "Watch a video to p
 inline constexpr UiText kContinue{"game.continue", "Continue"};
 inline constexpr UiText kTryAgain{"game.try_again", "Try again"};
 
+// A play-test of the level editor: its badge and its ways back.
+inline constexpr UiText kPlayTestCaption{"game.playtest_caption", "TEST"};
+inline constexpr UiText kPlayTestEditor{"game.playtest_editor", "Back to editor"};
+inline constexpr UiText kPlayTestReplay{"game.playtest_replay", "Play again"};
+
 inline constexpr UiText kTrashTitle{"game.trash_title", "Trash"};
 inline constexpr UiText kTrashHint{"game.trash_hint", "Tap a monster to remove all of its kind"};
 inline constexpr UiText kTrashToast{"game.trash_toast", "Trash needs two kinds of monster!"};
@@ -89,6 +94,9 @@ inline constexpr UiText kTable[] = {
     kTutorialTrash,
     kTutorialShuffle,
     kTutorialBrickBreak,
+    kPlayTestCaption,
+    kPlayTestEditor,
+    kPlayTestReplay,
 };
 
 }  // namespace qb::game_texts

@@ -1,13 +1,18 @@
 // The editor on the builder board: brick mode, the level record's panels, undo of the last
-// press, export checked by the shared rules, and the strong player's verdict.
+// press, the goal slots' pictures, export checked by the shared rules, and the strong
+// player's verdict.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "board/level_format/level_text.h"
 #include "builder/level_edits.h"
 #include "builder/level_export.h"
 #include "builder_fixture.h"
+#include "platform/core/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 
 namespace qb::test {
 namespace {
@@ -98,6 +103,36 @@ TEST_F(BuilderTest, ExportWritesOnlyALevelTheRulesAccept) {
     EXPECT_EQ(read.definition->initialMonsters, (std::vector<int32_t>{2}));
     EXPECT_TRUE(read.definition->IsBrick(0, 0));
     EXPECT_EQ(read.definition->timeCap, 40.0f);
+}
+
+TEST_F(BuilderTest, GoalSlotsShowTheGoalMonstersPictureWithItsCount) {
+    Start();
+    // Slot 0: 2, then 4 ... 65536, then none again; slot 1 keeps no type.
+    const auto slot = [this](int n) {
+        const Object* type = world->engine().Find("goalType" + std::to_string(n));
+        const Object* count = world->engine().Find("goalCount" + std::to_string(n));
+        EXPECT_TRUE(type != nullptr && count != nullptr);
+        const Object* picture = type->FindChild("goalPicture");
+        EXPECT_NE(picture, nullptr);
+        return std::tuple{picture, type->FindChild("caption")->GetComponent<Text>(),
+                          count->FindChild("caption")->GetComponent<Text>()};
+    };
+    ASSERT_TRUE(world->Tap("goalCount0"));
+    ASSERT_TRUE(world->Tap("goalCount0"));
+    for (int value = 2; value <= 65536; value *= 2) {
+        ASSERT_TRUE(world->Tap("goalType0"));
+        const auto [picture, caption, count] = slot(0);
+        EXPECT_TRUE(picture->activeSelf()) << value;
+        EXPECT_EQ(picture->GetComponent<Image>()->sprite, "goals/goal_" + std::to_string(value));
+        EXPECT_EQ(caption->text, "") << "the picture replaces the number " << value;
+        EXPECT_EQ(count->text, "x2");
+    }
+    ASSERT_TRUE(world->Tap("goalType0"));
+    for (int n : {0, 1}) {
+        const auto [picture, caption, count] = slot(n);
+        EXPECT_FALSE(picture->activeSelf()) << n;
+        EXPECT_EQ(caption->text, "-") << n;
+    }
 }
 
 TEST(LevelCheckVerdict, AnEasyLevelIsWonAndARefusedOneIsNotPlayed) {
