@@ -15,6 +15,7 @@
 #include "progress/scene_names.h"
 #include "scenes/scenes.h"
 #include "scenes/ui_showcase_scene.h"
+#include "shell/localized_text.h"
 #include "themes/theme_manager.h"
 
 namespace qb {
@@ -74,9 +75,10 @@ std::string DefaultScene(const Engine& engine) {
 
 LocalServices::LocalServices(Engine& engine, ServiceEventQueue& queue, const ServiceSettings& settings,
                              const std::filesystem::path& dataDir)
-    : video_(engine, queue, {.palette = &overlayPalette_}),
+    : video_(engine, queue, {.palette = &overlayPalette_, .texts = Translated}),
       review_(engine, queue,
-              {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty", &overlayPalette_}),
+              {"Quibblox", settings.storePageUrl, "ui/star_filled", "ui/star_empty", &overlayPalette_,
+               Translated}),
       notifications_(dataDir / LocalNotifications::kFileName, &engine, notifier_),
       gameServices_(queue, LocalPlayerName(settings.playerName)),
       cloud_(queue, dataDir / LocalCloudServices::kFileName, &engine, LocalPlayerName(settings.playerName)),

@@ -70,7 +70,8 @@ public:
 
 private:
     // The overlays' chrome follows dark mode: the frame hook copies the current variant here
-    // and an overlay takes it when it is first shown.
+    // and an overlay takes it when it is first shown. Their texts come from the language
+    // table each time they show.
     Palette overlayPalette_ = kLightPalette;
     LocalRewardedVideo video_;
     LocalReview review_;

@@ -79,8 +79,8 @@ void RushBoard::GameOverPanel() {
         }
     }
     SetActive(gameOverPanel, true);
-    SetText(gameOverScoreText, "SCORE:" + std::to_string(score));
-    SetText(gameOverHighScoreText, "BEST:" + std::to_string(highScore));
+    SetText(gameOverScoreText, LookUp(translate, kRushScoreLineHead) + std::to_string(score));
+    SetText(gameOverHighScoreText, LookUp(translate, kRushBestLineHead) + std::to_string(highScore));
     panelShown_ = true;
     state = State::PAUSE;
     // The best score, not this game's.
@@ -130,10 +130,10 @@ void RushBoard::DoubleScoreReward() {
     score *= 2;
     // The HUD behind the panel shows the doubled score too, as the best line beside it does.
     SetText(scoreText, std::to_string(score));
-    SetText(gameOverScoreText, "SCORE:" + std::to_string(score));
+    SetText(gameOverScoreText, LookUp(translate, kRushScoreLineHead) + std::to_string(score));
     if (score > highScore) {
         RaiseBest(score);
-        SetText(gameOverHighScoreText, "BEST:" + std::to_string(highScore));
+        SetText(gameOverHighScoreText, LookUp(translate, kRushBestLineHead) + std::to_string(highScore));
         SubmitBest();
         ShowTopScores();
     }

@@ -11,11 +11,17 @@
 
 #include "board/play/play_scene_fields.h"
 #include "platform/core/ref.h"
+#include "platform/ui/ui_text.h"
 
 namespace qb {
 
 class Animator;
 class Text;
+
+// The heads of the game-over panel's lines, "SCORE:" then the score and "BEST:" then the best
+// (no blank after the colon), shown in the player's language through `translate`.
+inline constexpr UiText kRushScoreLineHead{"rush.score_line", "SCORE:"};
+inline constexpr UiText kRushBestLineHead{"rush.best_line", "BEST:"};
 
 struct RushSceneFields : PlaySceneFields, CoinSceneFields {
     std::string gameOverSound;
@@ -27,6 +33,7 @@ struct RushSceneFields : PlaySceneFields, CoinSceneFields {
 
     Ref<Text> scoreText, highScoreText;
     Ref<Text> gameOverScoreText, gameOverHighScoreText;
+    TextLookup translate;  // the language table; English when unset
     // The player's best rush scores with their dates, under a title; the block stays hidden
     // while the leaderboard has none.
     Ref<Object> gameOverTopScores;

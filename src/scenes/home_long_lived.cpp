@@ -1,6 +1,7 @@
 // The shell's long-lived objects and the helpers the shell's scenes share.
 #include "effects/toast_manager.h"
 #include "platform/core/engine.h"
+#include "platform/services/local/overlay_layer.h"
 #include "platform/ui/audio_source.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rounded_panel.h"
@@ -106,9 +107,23 @@ Object& BuildMusicPlayer(Engine& engine, std::string clip, float volume) {
     return music;
 }
 
+namespace {
+
+// The desktop services' overlays (rewarded video, rating prompt) look up their texts
+// themselves each time they show, some labels switching between two keys.
+bool OnServiceOverlay(const Object& object) {
+    const Object* root = &object;
+    while (root->parent() != nullptr)
+        root = root->parent();
+    return root->GetComponent<OverlayTicker>() != nullptr;
+}
+
+}  // namespace
+
 void LocalizeKeyedLabels(Engine& engine) {
     for (Text* label : engine.FindObjectsOfType<Text>(/*includeInactive=*/true)) {
-        if (label->textKey.empty() || label->object().GetComponent<LocalizedText>() != nullptr)
+        if (label->textKey.empty() || label->object().GetComponent<LocalizedText>() != nullptr ||
+            OnServiceOverlay(label->object()))
             continue;
         label->object().AddComponent<LocalizedText>(label->textKey);
         // A translation a little longer than the English one is drawn a little smaller.

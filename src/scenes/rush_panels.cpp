@@ -9,6 +9,7 @@
 #include "scenes/game_scene_parts.h"
 #include "scenes/rush_scene_parts.h"
 #include "scenes/rush_texts.h"
+#include "shell/localized_text.h"
 
 namespace qb::rush_scene {
 
@@ -43,6 +44,7 @@ void BuildGameOverPanel(const Widgets& ui, Object& canvas, RushBoard& board) {
     const Palette& p = ui.palette();
     Object& panel = ui.ModalPanel(canvas, "gameOverPanel", texts::kGameOverTitle, {760, 1500}).panel;
     board.gameOverPanel = &panel;
+    board.translate = Translated;
     board.gameOverScoreText =
         &ui.Caption(panel, "gameOverScoreText", "SCORE:0", 80, {0, 440}, {640, 100}, p.onSurface);
     board.gameOverHighScoreText =

@@ -1,14 +1,15 @@
 // The shipped language files: the remembered choice, and every key a scene uses in every file.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "platform/services/local/local_review.h"
+#include "platform/services/local/local_rewarded_video.h"
 #include "platform/storage/memory_preference_store.h"
 #include "platform/ui/text.h"
 #include "progress/constants.h"
+#include "rush/rush_board.h"
 #include "scenes/daily_reward_texts.h"
 #include "scenes/game_texts.h"
 #include "scenes/home_texts.h"
@@ -23,18 +24,6 @@
 
 namespace qb::test {
 namespace {
-
-std::map<std::string, std::string> ShippedTable(std::string_view file) {
-    std::ifstream in(std::string(QB_SOURCE_DATA_DIR) + "/lang/" + std::string(file), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    LocalizationReadResult read = ReadLocalizationTable(text.str(), file);
-    EXPECT_EQ(read.fault, "") << file;
-    std::map<std::string, std::string> table;
-    for (LocalizationItem& item : read.items)
-        table.emplace(item.key, item.value);
-    return table;
-}
 
 using LanguagesTest = ShellTest;
 
@@ -70,6 +59,11 @@ TEST_F(LanguagesTest, EveryKeyOfEveryScenesLabelsIsInEveryLanguage) {
             used.insert(label->key);
     }
     EXPECT_GT(used.size(), 40u);
+    // The desktop overlays above every scene: their labels take their texts from these tables.
+    for (UiTextTable overlay : {LocalRewardedVideo::Texts(), LocalReview::Texts()}) {
+        for (const UiText& text : overlay)
+            used.insert(std::string(text.key));
+    }
     for (const Language& language : ShippedLanguages()) {
         const std::map<std::string, std::string> table = ShippedTable(language.file);
         for (const std::string& key : used)
@@ -79,11 +73,34 @@ TEST_F(LanguagesTest, EveryKeyOfEveryScenesLabelsIsInEveryLanguage) {
     }
 }
 
+// The rush game-over lines are written when the panel shows: their heads come from the table
+// ("SCORE:" and "BEST:" in English, as the rules write them, no blank before the number).
+TEST_F(LanguagesTest, TheRushGameOverLinesSpeakTheChosenLanguage) {
+    const struct {
+        const char* file;
+        const char* score;
+        const char* best;
+    } kCases[] = {{"en.json", "SCORE:120", "BEST:200"},
+                  {"es.json", "PUNTOS:120", "RÉCORD:200"},
+                  {"de.json", "PUNKTE:120", "REKORD:200"}};
+    for (const auto& c : kCases) {
+        Load("HomeScreen");
+        ChooseLanguage(c.file);
+        Load("RushMode");
+        RushBoard::score = 120;
+        RushBoard::highScore = 200;
+        world.engine().FindObjectOfType<RushBoard>()->GameOverPanel();
+        EXPECT_EQ(TextOf("gameOverScoreText"), c.score);
+        EXPECT_EQ(TextOf("gameOverHighScoreText"), c.best);
+    }
+}
+
 TEST_F(LanguagesTest, TheEnglishFileSaysWhatTheScenesSay) {
     const std::map<std::string, std::string> english = ShippedTable("en.json");
     for (UiTextTable table : {UiTextTable(game_texts::kTable), UiTextTable(home_texts::kTable),
                               UiTextTable(level_map_texts::kTable), UiTextTable(theme_texts::kTable),
-                              UiTextTable(rush_texts::kTable), UiTextTable(daily_reward_texts::kTable)}) {
+                              UiTextTable(rush_texts::kTable), UiTextTable(daily_reward_texts::kTable),
+                              LocalRewardedVideo::Texts(), LocalReview::Texts()}) {
         for (const UiText& text : table) {
             auto it = english.find(std::string(text.key));
             ASSERT_NE(it, english.end()) << text.key;

@@ -1,11 +1,27 @@
 #include "shell_fixture.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "progress/scene_names.h"
 #include "scenes/scenes.h"
+#include "shell/localization_manager.h"
 
 namespace qb::test {
+
+std::map<std::string, std::string> ShippedTable(std::string_view file) {
+    std::ifstream in(std::string(QB_SOURCE_DATA_DIR) + "/lang/" + std::string(file), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    LocalizationReadResult read = ReadLocalizationTable(text.str(), file);
+    EXPECT_EQ(read.fault, "") << file;
+    std::map<std::string, std::string> table;
+    for (LocalizationItem& item : read.items)
+        table.emplace(item.key, item.value);
+    return table;
+}
 
 ShellTest::ShellTest() : resources({}, QB_SOURCE_DATA_DIR) {
     world.engine().Provide<TextResources>(&resources);

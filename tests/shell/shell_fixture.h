@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/headless_world.h"
@@ -15,6 +17,9 @@
 namespace qb::test {
 
 using Lines = std::vector<std::string>;
+
+// A shipped language file (data/lang/FILE) read whole, key to text.
+std::map<std::string, std::string> ShippedTable(std::string_view file);
 
 class ShellTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 // Keys are "screen.element" in lower case with underscores ("game.pause_title");
 // docs/ui.md describes the scheme.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,6 +32,14 @@ struct UiString {
     std::string text;
     std::string key;  // empty: written by the game at run time, not translated
 };
+
+// The game's language table as a service that knows nothing of the game sees it: the text to
+// show for a table entry. Unset, the English text shows.
+using TextLookup = std::function<std::string(const UiText&)>;
+
+inline std::string LookUp(const TextLookup& lookup, const UiText& text) {
+    return lookup ? lookup(text) : std::string(text.english);
+}
 
 // The English text of `key` in `table`, or empty when the table has no such key.
 constexpr std::string_view EnglishOf(UiTextTable table, std::string_view key) {

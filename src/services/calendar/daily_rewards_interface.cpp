@@ -49,7 +49,7 @@ std::string DailyRewardsInterface::Format(std::string_view pattern, const std::s
 }
 
 std::string DailyRewardsInterface::Translate(const UiText& text) const {
-    return translate ? translate(text) : std::string(text.english);
+    return LookUp(translate, text);
 }
 
 std::string DailyRewardsInterface::UnitOf(const Reward& reward) const {

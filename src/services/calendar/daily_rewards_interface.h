@@ -69,7 +69,7 @@ public:
 
     DailyRewardTexts texts;
     // The language table's text for an entry; English when unset.
-    std::function<std::string(const UiText&)> translate;
+    TextLookup translate;
 
     void UpdateUI();
     void OnClaimPrize(int day);

@@ -32,11 +32,16 @@ constexpr UiText kLater{"review.later", "Later"};
 constexpr UiText kRateNow{"review.rate_now", "Rate now"};
 constexpr UiText kTexts[] = {kTitle, kMessage, kLater, kRateNow};
 
-std::string TitleFor(const std::string& appName) {
-    std::string title(kTitle.english);
+std::string TitleFor(std::string title, const std::string& appName) {
     const std::string_view placeholder = "{app}";
-    title.replace(title.find(placeholder), placeholder.size(), appName);
+    if (const size_t at = title.find(placeholder); at != std::string::npos)
+        title.replace(at, placeholder.size(), appName);
     return title;
+}
+
+Text* CaptionOf(Object& button) {
+    Object* caption = button.FindChild("caption");
+    return caption != nullptr ? caption->GetComponent<Text>() : nullptr;
 }
 
 }  // namespace
@@ -73,6 +78,7 @@ void LocalReview::LaunchReviewFlow(const ReviewInfo& info, std::function<void()>
     chosenStars_ = 0;
     Prompt().SetActive(true);
     EnsureEventSystem(engine_);
+    ShowTexts();
     ShowStars();
 }
 
@@ -125,14 +131,18 @@ void LocalReview::BuildPrompt(Object& layer) {
     const Widgets ui(*options_.palette);
     const Palette& p = ui.palette();
     // The dimmed screen takes every touch outside the card, as a system dialog does.
-    ModalParts parts = ui.ModalPanel(layer, "reviewPrompt", TitleFor(options_.appName), kCardSize);
+    ModalParts parts = ui.ModalPanel(layer, "reviewPrompt",
+                                     TitleFor(std::string(kTitle.english), options_.appName), kCardSize);
     Object& prompt = parts.panel;
     prompt_ = &prompt;
     prompt.GetComponent<RoundedPanel>()->color = p.scrim.WithAlpha(kDimAlpha);
     Object& card = parts.card;
     card.SetName("reviewCard");
     parts.title.object().SetName("reviewTitle");
-    ui.Caption(card, "reviewMessage", kMessage, 44, {0, 140}, {800, 70}, p.onSurfaceSoft).bold = false;
+    title_ = &parts.title;
+    Text& message = ui.Caption(card, "reviewMessage", kMessage, 44, {0, 140}, {800, 70}, p.onSurfaceSoft);
+    message.bold = false;
+    message_ = &message;
 
     const bool sprites = !options_.starFilledSprite.empty() && !options_.starEmptySprite.empty();
     for (int i = 0; i < kStarCount; ++i) {
@@ -148,11 +158,27 @@ void LocalReview::BuildPrompt(Object& layer) {
         AddButton(star, [this, i] { ChooseStars(i + 1); });
     }
 
-    ui.PillButton(card, "reviewLaterButton", kLater, {-200, -200}, {340, 130}, p.plate, [this] { Close(); });
-    rateNow_ =
-        ui.PillButton(card, "reviewRateNowButton", kRateNow, {200, -200}, {340, 130}, p.accent, [this] {
-              RateNow();
-          }).GetComponent<Button>();
+    Object& later = ui.PillButton(card, "reviewLaterButton", kLater, {-200, -200}, {340, 130}, p.plate,
+                                  [this] { Close(); });
+    laterLabel_ = CaptionOf(later);
+    Object& rateNow = ui.PillButton(card, "reviewRateNowButton", kRateNow, {200, -200}, {340, 130}, p.accent,
+                                    [this] { RateNow(); });
+    rateNow_ = rateNow.GetComponent<Button>();
+    rateNowLabel_ = CaptionOf(rateNow);
+}
+
+// In the player's language as it is when the prompt shows.
+void LocalReview::ShowTexts() {
+    if (Text* title = title_.get()) {
+        title->text = TitleFor(LookUp(options_.texts, kTitle), options_.appName);
+        title->textKey = kTitle.key;
+    }
+    const std::pair<Ref<Text>*, const UiText*> fixed[] = {
+        {&message_, &kMessage}, {&laterLabel_, &kLater}, {&rateNowLabel_, &kRateNow}};
+    for (const auto& [label, text] : fixed) {
+        if (Text* shown = label->get())
+            shown->text = LookUp(options_.texts, *text);
+    }
 }
 
 void LocalReview::ShowStars() {

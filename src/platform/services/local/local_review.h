@@ -13,6 +13,9 @@
 //    once a star is chosen; it opens the store page through the link opener of the Services
 //    locator (looked up at the tap) and closes the prompt. With no store page configured it
 //    writes one log line instead. "Later" just closes it. The link is never logged.
+//  - Its texts come from `options.texts` (the game's language table, looked up by the keys of
+//    Texts()) each time the prompt shows; English when unset. The title's "{app}" becomes the
+//    app's name (a translation without it shows as it is).
 //  - The destructor drops undelivered completions and removes the overlay.
 //
 // Objects, named so tests and scenarios can find and tap them:
@@ -42,6 +45,7 @@ class Image;
 class Object;
 class RoundedPanel;
 class ServiceEventQueue;
+class Text;
 
 struct LocalReviewOptions {
     std::string appName = "the app";
@@ -50,6 +54,7 @@ struct LocalReviewOptions {
     std::string starFilledSprite;
     std::string starEmptySprite;
     const Palette* palette = &kLightPalette;
+    TextLookup texts;  // what the player reads; English when unset
 };
 
 class LocalReview final : public Review {
@@ -58,7 +63,7 @@ public:
     static constexpr int kStarCount = 5;
 
     LocalReview(Engine& engine, ServiceEventQueue& queue, LocalReviewOptions options);
-    // The prompt's texts by key, in English.
+    // The prompt's texts by key, in English: what `texts` is asked for.
     static UiTextTable Texts();
     ~LocalReview() override;
     LocalReview(const LocalReview&) = delete;
@@ -78,6 +83,7 @@ private:
     Object& Prompt();
     void BuildPrompt(Object& layer);
     void ShowStars();
+    void ShowTexts();
     void PostDone(std::function<void()> done);
 
     Engine& engine_;
@@ -93,6 +99,10 @@ private:
     Ref<Object> layer_;
     Ref<Object> prompt_;
     Ref<Button> rateNow_;
+    Ref<Text> title_;
+    Ref<Text> message_;
+    Ref<Text> laterLabel_;
+    Ref<Text> rateNowLabel_;
     Ref<Image> starImages_[kStarCount];
     Ref<RoundedPanel> starDiscs_[kStarCount];
 };

@@ -41,13 +41,14 @@ constexpr UiText kWatching{"rewarded_video.watching", "Watch to the end to earn 
 constexpr UiText kEarned{"rewarded_video.earned", "Reward earned!"};
 constexpr UiText kTexts[] = {kTitle, kHint, kSkip, kClose, kLearnMore, kWatching, kEarned};
 
-// Puts a table text on a label, key and all (the label changes between two of them).
-void Say(Text& label, const UiText& text) {
-    label.text = text.english;
+}  // namespace
+
+// Puts a table text on a label in the player's language, key and all (the label changes
+// between two of them).
+void LocalRewardedVideo::Say(Text& label, const UiText& text) const {
+    label.text = LookUp(options_.texts, text);
     label.textKey = text.key;
 }
-
-}  // namespace
 
 UiTextTable LocalRewardedVideo::Texts() {
     return kTexts;
@@ -99,6 +100,13 @@ void LocalRewardedVideo::ShowRewardedVideo(std::string_view placement) {
     placement_ = std::string(placement);
     Overlay().SetActive(true);
     EnsureEventSystem(engine_);
+    // The language may have changed since the last video.
+    const std::pair<Ref<Text>*, const UiText*> fixed[] = {
+        {&title_, &kTitle}, {&hint_, &kHint}, {&learnMoreLabel_, &kLearnMore}};
+    for (const auto& [label, text] : fixed) {
+        if (Text* shown = label->get())
+            Say(*shown, *text);
+    }
     ShowPhase();
 
     Post([](const RewardedVideoHandlers& h) {
@@ -221,8 +229,10 @@ void LocalRewardedVideo::BuildOverlay(Object& layer) {
                                kShapeColors[i], size / 2)
                           .object();
     }
-    ui.Caption(screen, "rewardedVideoTitle", kTitle, 76, {0, 470}, {860, 100}, p.onPlate);
-    ui.Caption(screen, "rewardedVideoHint", kHint, 44, {0, -500}, {860, 70}, soft).bold = false;
+    title_ = &ui.Caption(screen, "rewardedVideoTitle", kTitle, 76, {0, 470}, {860, 100}, p.onPlate);
+    Text& hint = ui.Caption(screen, "rewardedVideoHint", kHint, 44, {0, -500}, {860, 70}, soft);
+    hint.bold = false;
+    hint_ = &hint;
 
     // Top bar: seconds left on the left, skip / close on the right.
     Object& disc =
@@ -230,7 +240,7 @@ void LocalRewardedVideo::BuildOverlay(Object& layer) {
             .object();
     countdownDisc_ = &disc;
     countdown_ = &ui.Caption(disc, "rewardedVideoCountdown", "", 64, {0, 0}, {120, 120}, p.onPlate);
-    Object& close = ui.PillButton(overlay, "rewardedVideoCloseButton", kSkip, {380, 850}, {260, 110}, faint,
+    Object& close = ui.PillButton(overlay, "rewardedVideoCloseButton", kSkip, {350, 850}, {340, 110}, faint,
                                   [this] { Close(); });
     closeLabel_ = close.FindChild("caption")->GetComponent<Text>();
     closePill_ = close.GetComponent<RoundedPanel>();
@@ -241,8 +251,9 @@ void LocalRewardedVideo::BuildOverlay(Object& layer) {
     progressFill_ =
         &ui.Plate(track, "rewardedVideoProgress", {0, 0}, kTrackSize, p.accent, kTrackSize.y / 2).object();
     status_ = &ui.Caption(overlay, "rewardedVideoStatus", "", 48, {0, -740}, {1000, 80}, soft);
-    ui.PillButton(overlay, "rewardedVideoLearnMoreButton", kLearnMore, {0, -860}, {520, 120}, p.accent,
-                  [this] { LearnMore(); });
+    Object& learnMore = ui.PillButton(overlay, "rewardedVideoLearnMoreButton", kLearnMore, {0, -860},
+                                      {520, 120}, p.accent, [this] { LearnMore(); });
+    learnMoreLabel_ = learnMore.FindChild("caption")->GetComponent<Text>();
 }
 
 void LocalRewardedVideo::ShowPhase() {

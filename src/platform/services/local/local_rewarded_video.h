@@ -16,6 +16,8 @@
 //    never ended nor rewarded.
 //  - "Learn more" raises clicked with the placement name (there is no advertiser to visit).
 //  - OnApplicationPause(true) stops the countdown and the loading until it is resumed.
+//  - Its texts come from `options.texts` (the game's language table, looked up by the keys of
+//    Texts()) each time a video shows and as it changes phase; English when unset.
 //  - The app key is accepted and never stored or written anywhere; a local video needs none.
 //  - Every event is posted to the queue given at construction, delivered between frames to the
 //    handlers registered at that moment. The destructor drops undelivered events and removes
@@ -52,6 +54,7 @@ struct LocalRewardedVideoOptions {
     float videoSeconds = 5;
     float loadSeconds = 1.5f;
     const Palette* palette = &kLightPalette;  // the overlay's chrome; the "video" keeps its own colours
+    TextLookup texts;                         // what the player reads; English when unset
 };
 
 class LocalRewardedVideo final : public RewardedVideo {
@@ -60,7 +63,7 @@ public:
     static constexpr int kSortOrder = 1000;
 
     LocalRewardedVideo(Engine& engine, ServiceEventQueue& queue, LocalRewardedVideoOptions options = {});
-    // The overlay's texts by key, in English.
+    // The overlay's texts by key, in English: what `texts` is asked for.
     static UiTextTable Texts();
     ~LocalRewardedVideo() override;
     LocalRewardedVideo(const LocalRewardedVideo&) = delete;
@@ -88,6 +91,7 @@ private:
     void BuildOverlay(Object& layer);
     void ShowPhase();
     void Animate();
+    void Say(Text& label, const UiText& text) const;
 
     // Posts one event; it reaches the handlers registered when it is delivered.
     void Post(std::function<void(const RewardedVideoHandlers&)> deliver);
@@ -109,6 +113,9 @@ private:
     Ref<Object> overlay_;
     Ref<Object> progressFill_;
     Ref<Object> countdownDisc_;
+    Ref<Text> title_;
+    Ref<Text> hint_;
+    Ref<Text> learnMoreLabel_;
     Ref<Text> countdown_;
     Ref<Text> status_;
     Ref<Text> closeLabel_;
