@@ -38,6 +38,7 @@
 #include "scenes/scenes.h"
 #include "scenes/theme_panels.h"
 #include "services/analytics/analytics_startup.h"
+#include "services/calendar/daily_rewards_interface.h"
 #include "shell/back_key.h"
 #include "shell/bg_music.h"
 #include "shell/click_sound.h"
@@ -200,7 +201,13 @@ void BuildHomeScene(Engine& engine) {
     MenuHome& menu = home.object().AddComponent<MenuHome>();
     home_scene::BuildHomePanels(ui, canvas, home, menu);
     // The run's live calendar, the same one on every visit (the free-theme offer waits for it).
-    home.DailyRewardsObject = &home_scene::EnsureDailyRewardPanel(engine);
+    Object& calendar = home_scene::EnsureDailyRewardPanel(engine);
+    home.DailyRewardsObject = &calendar;
+    if (DailyRewardsInterface* daily = calendar.GetComponent<DailyRewardsInterface>()) {
+        // Escape collects a reward shown over the calendar first, then closes the calendar.
+        home.CloseOnBack(daily->panelReward, Call(*daily, &DailyRewardsInterface::HideRewardPanel));
+        home.CloseOnBack(&calendar, Call(*daily, &DailyRewardsInterface::CloseWindow));
+    }
     home_scene::BuildThemePanels(engine, ui, canvas, home, monster);
     // The round buttons' row: the ones whose panels exist, centred.
     Object* row[] = {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/fade_in_when_shown.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
@@ -118,7 +119,7 @@ ToggleButton& BuildDarkModeSwitch(const Widgets& ui, Object& panel, float y) {
     return toggle;
 }
 
-Object& BuildThemePanel(const Widgets& ui, Object& canvas) {
+Object& BuildThemePanel(const Widgets& ui, Object& canvas, HomeScreenButton& home) {
     Object& panel = ui.ModalPanel(canvas, "themePanel", texts::kTitle, kCard).panel;
     const float afterBackgrounds =
         BuildSection(ui, panel, texts::kBackgrounds, ThemeType::Background, kBackgroundEntries, 650);
@@ -134,15 +135,17 @@ Object& BuildThemePanel(const Widgets& ui, Object& canvas) {
     const bool builtDark = &ui.palette() == &PaletteFor(true);
     Ref<ThemePanelManager> manager(&themePanel);
     Engine* engine = &canvas.engine();
+    const std::function<void()> close = [manager, engine, builtDark] {
+        ThemePanelManager* m = manager.get();
+        if (m == nullptr)
+            return;
+        m->CloseThemePanel();
+        if (SwitchOn(Constants::PREFS_DARK_MODE) != builtDark)
+            engine->LoadScene(std::string(scene_names::kHomeScreen));
+    };
     ui.RoundButton(panel, "themePanelClose", "ui/icon_close", {kCard.x / 2 - 80, kCard.y / 2 - 75}, 120,
-                   ui.palette().negative, [manager, engine, builtDark] {
-                       ThemePanelManager* m = manager.get();
-                       if (m == nullptr)
-                           return;
-                       m->CloseThemePanel();
-                       if (SwitchOn(Constants::PREFS_DARK_MODE) != builtDark)
-                           engine->LoadScene(std::string(scene_names::kHomeScreen));
-                   });
+                   ui.palette().negative, close);
+    home.CloseOnBack(&panel, close);
     return panel;
 }
 
@@ -150,6 +153,9 @@ void BuildFreeTheme(Engine& engine, const Widgets& ui, Object& canvas, HomeScree
     constexpr Vec2 kOfferCard{760, 900};
     const Palette& p = ui.palette();
     Object& offer = ui.ModalPanel(canvas, "FreeThemePanel", texts::kFreeTitle, kOfferCard).panel;
+    // It comes up by itself, maybe as the player taps something under it: it fades in and
+    // takes touches only once fully shown.
+    offer.AddComponent<FadeInWhenShown>();
     FreeThemeManager& free = engine.CreateObject("FreeThemeManager").AddComponent<FreeThemeManager>();
     free.FreeThemePanel = &offer;
     free.DailyRewardUI = home.DailyRewardsObject;
@@ -160,6 +166,7 @@ void BuildFreeTheme(Engine& engine, const Widgets& ui, Object& canvas, HomeScree
                   Call(free, &FreeThemeManager::UnlockRandomThemeForTenMinutes));
     ui.RoundButton(offer, "freeThemeClose", "ui/icon_close", {kOfferCard.x / 2 - 80, kOfferCard.y / 2 - 75},
                    120, p.negative, Call(free, &FreeThemeManager::ClosePanel));
+    home.CloseOnBack(&offer, Call(free, &FreeThemeManager::ClosePanel));
 }
 
 }  // namespace
@@ -172,7 +179,7 @@ void BuildThemePanels(Engine& engine, const Widgets& ui, Object& canvas, HomeScr
         applier.HomeMonster = &homeMonster;
         applier.tint = SceneryTint(&ui.palette() == &PaletteFor(true));
     }
-    home.themePanel = &BuildThemePanel(ui, canvas);
+    home.themePanel = &BuildThemePanel(ui, canvas, home);
     BuildFreeTheme(engine, ui, canvas, home);
 }
 

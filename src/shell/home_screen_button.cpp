@@ -13,6 +13,7 @@
 #include "progress/prefs.h"
 #include "progress/scene_names.h"
 #include "shell/link_escape.h"
+#include "shell/topmost_shown.h"
 
 namespace qb {
 
@@ -170,21 +171,36 @@ void HomeScreenButton::CloseLanguagePanel() {
     Show(menuPanel, true);
 }
 
+void HomeScreenButton::CloseOnBack(Ref<Object> panel, std::function<void()> close) {
+    backCloses_.push_back({std::move(panel), std::move(close)});
+}
+
 void HomeScreenButton::Back() {
-    if (IsOpen(quitPanel)) {
-        StayInGame();
-    } else if (IsOpen(LanguagePanel)) {
-        CloseLanguagePanel();
-    } else if (IsOpen(shopPanel)) {
-        shopCloseButton();
-    } else if (IsOpen(themePanel)) {
-        Show(themePanel, false);
-    } else if (IsOpen(DailyRewardsObject)) {
-        Show(DailyRewardsObject, false);
-    } else if (IsOpen(menuPanel)) {
-        closeButton();
-    } else {
+    // What the scene registered first, then each panel's own close; the topmost shown panel
+    // goes. A panel shown on top of another (the offer over the menu) goes before it.
+    std::vector<BackClose> closes = backCloses_;
+    const auto hide = [](Ref<Object> panel) { return [panel] { Show(panel, false); }; };
+    closes.push_back({quitPanel, [this] { StayInGame(); }});
+    closes.push_back({LanguagePanel, [this] { CloseLanguagePanel(); }});
+    closes.push_back({shopPanel, [this] { shopCloseButton(); }});
+    closes.push_back({menuPanel, [this] { closeButton(); }});
+    closes.push_back({themePanel, hide(themePanel)});
+    closes.push_back({DailyRewardsObject, hide(DailyRewardsObject)});
+    std::vector<Object*> panels;
+    for (const BackClose& entry : closes) {
+        if (Object* panel = entry.panel.get())
+            panels.push_back(panel);
+    }
+    Object* topmost = TopmostShown(engine(), panels);
+    if (topmost == nullptr) {
         Show(quitPanel, true);
+        return;
+    }
+    for (const BackClose& entry : closes) {
+        if (entry.panel.get() == topmost) {
+            entry.close();
+            return;
+        }
     }
 }
 

@@ -21,6 +21,10 @@
 //
 // Panels: menu, shop, theme, language, and the quit question that Escape raises (Back). A
 // panel the scene does not have (null) is simply not shown; the scene hides its button.
+// Escape closes the panel shown on top, whichever it is, the way its close button does: the
+// panels above, the daily-reward calendar, and whatever the scene adds with CloseOnBack (the
+// free-theme offer) or closes its own way (the theme panel). Only with no panel shown does it
+// ask whether to quit.
 //
 // Links: RateApp, PrivacyPolicy and FeedBack open the store page, the privacy page and a
 // feedback mail to the addresses of the settings file (ServiceSettings). A missing address
@@ -28,8 +32,10 @@
 // "mailto:" + address + "?subject=" + escaped subject + "&body=" + escaped (empty) body; the
 // escaping is link_escape.h's.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/instance.h"
 
@@ -78,10 +84,11 @@ public:
     // The feedback mail link to an address.
     static std::string FeedbackLink(std::string_view address);
 
-    // Escape: closes the open panel (language, shop, menu, the quit question), else asks
-    // whether to quit. QuitGame ends the program (where it can be ended); StayInGame closes
-    // the question.
+    // Escape: closes the panel shown on top, else asks whether to quit. QuitGame ends the
+    // program (where it can be ended); StayInGame closes the question.
     void Back();
+    // Escape closes `panel` with `close` (instead of hiding it, for the panels above).
+    void CloseOnBack(Ref<Object> panel, std::function<void()> close);
     void QuitGame();
     void StayInGame();
 
@@ -98,6 +105,12 @@ private:
     static void Show(const Ref<Object>& panel, bool shown);
     // Opens the link, or writes which setting is missing.
     static void OpenLink(const std::string& link, std::string_view what, std::string_view setting);
+
+    struct BackClose {
+        Ref<Object> panel;
+        std::function<void()> close;
+    };
+    std::vector<BackClose> backCloses_;
 
     static InstanceSlot<HomeScreenButton> slot_;
 };

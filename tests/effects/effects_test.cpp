@@ -1,9 +1,11 @@
-// The interface effects: toasts, fades, the pulse, the camera's colours, the delayed button.
+// The interface effects: toasts, fades, a panel fading in, the pulse, the camera's colours, the delayed
+// button.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "effects/color_cycler.h"
+#include "effects/fade_in_when_shown.h"
 #include "effects/grow_and_shrink.h"
 #include "effects/panel_fader.h"
 #include "effects/poof_animation.h"
@@ -169,6 +171,29 @@ TEST_F(EffectsTest, TheNextButtonShowsOneAndAHalfSecondsAfterTheLastShowing) {
     EXPECT_FALSE(next.activeSelf()) << "the wait restarted";
     world.StepSeconds(0.55f);
     EXPECT_TRUE(next.activeSelf());
+}
+
+TEST_F(EffectsTest, APanelThatFadesInTakesTouchesOnlyOnceFullyShownEachTime) {
+    Object& panel = Make("offer");
+    panel.SetActive(false);
+    FadeInWhenShown& fade = panel.AddComponent<FadeInWhenShown>();
+    const CanvasGroup& group = *panel.GetComponent<CanvasGroup>();
+    for (int showing = 0; showing < 2; ++showing) {
+        panel.SetActive(true);
+        EXPECT_EQ(group.alpha, 0);
+        EXPECT_FALSE(group.blocksRaycasts);
+        world.StepSeconds(FadeInWhenShown::kSeconds / 2);
+        EXPECT_NEAR(group.alpha, 0.5f, 0.1f);
+        EXPECT_FALSE(group.blocksRaycasts) << "still fading in";
+        world.StepSeconds(FadeInWhenShown::kSeconds / 2 + 0.02f);
+        EXPECT_EQ(group.alpha, 1);
+        EXPECT_TRUE(group.blocksRaycasts);
+        panel.SetActive(false);  // the next showing fades in again
+    }
+    fade.seconds = 0;
+    panel.SetActive(true);
+    EXPECT_EQ(group.alpha, 1) << "no fade: shown at once";
+    EXPECT_TRUE(group.blocksRaycasts);
 }
 
 TEST_F(EffectsTest, APuffPlaysAndVibratesOnlyWhenEachSwitchHoldsOne) {

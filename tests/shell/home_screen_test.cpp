@@ -2,17 +2,26 @@
 // coin label's count-up, the panels, the links, Escape.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "effects/fade_in_when_shown.h"
 #include "platform/core/quit_request.h"
 #include "platform/ui/audio_source.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raycast.h"
 #include "progress/coin_manager.h"
 #include "progress/constants.h"
+#include "services/calendar/daily_rewards_interface.h"
 #include "shell/home_screen_button.h"
 #include "shell/initial_loading.h"
 #include "shell/localization_manager.h"
 #include "shell/startup_manager.h"
 #include "shell_fixture.h"
+#include "themes/free_theme_manager.h"
 
 namespace qb::test {
 namespace {
@@ -195,6 +204,93 @@ TEST_F(HomeScreenTest, EscapeClosesTheOpenPanelThenAsksWhetherToQuit) {
     world.ReleaseKeys({Key::Escape});
     ASSERT_TRUE(world.Tap("quitYesButton"));
     EXPECT_TRUE(quit.requested);
+}
+
+// The home panels a player can stack, named as the scene names them.
+constexpr const char* kHomePanels[] = {"menuPanel",  "shopPanel",      "LanguagePanel", "quitPanel",
+                                       "themePanel", "FreeThemePanel", "DailyRewards",  "panelReward"};
+
+// The home panel a touch in the middle of the screen reaches: the one on top.
+std::string PanelUnderATouch(HeadlessWorld& world) {
+    const Object* screen = world.engine().Find("homeScreenPanel");
+    const UiHit hit = RaycastUi(world.engine(), ScreenPointOf(*screen));
+    for (const Object* o = hit.object; o != nullptr; o = o->parent()) {
+        for (const char* panel : kHomePanels) {
+            if (o->name() == panel)
+                return panel;
+        }
+    }
+    return "";
+}
+
+// Panels opened in the order a player meets them (the free-theme offer comes by itself two
+// seconds into the screen, over whatever is open); then Escape after Escape closes the panel a
+// touch would reach, each the way its own close button does, and only then asks to quit.
+TEST_F(HomeScreenTest, EscapeClosesThePanelOnTopFirstTheFreeThemeOfferIncluded) {
+    HomeScreenButton* home = nullptr;
+    const std::map<std::string, std::function<void()>> open = {
+        {"menu", [&] { ASSERT_TRUE(world.Tap("menuButton")); }},
+        {"language", [&] { ASSERT_TRUE(world.Tap("languageButton")); }},
+        {"shop", [&] { ASSERT_TRUE(world.Tap("shopButton")); }},
+        {"themes", [&] { ASSERT_TRUE(world.Tap("themeButton")); }},
+        {"calendar", [&] { home->ShowDailyRewards(); }},
+        {"quit", [&] { world.ReleaseKeys({Key::Escape}); }},
+        {"offer",
+         [&] {
+             world.StepSeconds(FreeThemeManager::kOfferDelaySeconds + FadeInWhenShown::kSeconds + 0.05f);
+         }},
+        {"reward",
+         [&] {
+             world.engine().FindObjectOfType<DailyRewardsInterface>()->OnClaimPrize(1);
+             ASSERT_TRUE(Shown("panelReward"));
+         }},
+    };
+    const struct {
+        std::vector<std::string> steps;
+        std::vector<std::string> closedInTurn;
+    } kCases[] = {
+        {{"offer"}, {"FreeThemePanel"}},
+        {{"menu", "offer"}, {"FreeThemePanel", "menuPanel"}},
+        {{"menu", "language", "offer"}, {"FreeThemePanel", "LanguagePanel", "menuPanel"}},
+        {{"quit", "offer"}, {"FreeThemePanel", "quitPanel"}},
+        {{"themes", "offer"}, {"FreeThemePanel", "themePanel"}},
+        {{"shop", "offer"}, {"FreeThemePanel", "shopPanel"}},
+        // A ready video opens the calendar by itself; its canvas is above the home screen's.
+        {{"offer", "calendar"}, {"DailyRewards", "FreeThemePanel"}},
+        // The reward shown over the calendar is collected first.
+        {{"calendar", "reward"}, {"panelReward", "DailyRewards"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::PrintToString(c.steps));
+        world.prefs().DeleteAll();
+        Load("HomeScreen");
+        home = HomeScreenButton::instance();
+        for (const std::string& step : c.steps)
+            open.at(step)();
+        for (const std::string& panel : c.closedInTurn) {
+            ASSERT_EQ(PanelUnderATouch(world), panel);
+            world.ReleaseKeys({Key::Escape});
+            EXPECT_FALSE(Shown(panel));
+        }
+        EXPECT_EQ(PanelUnderATouch(world), "") << "every panel closed";
+        world.ReleaseKeys({Key::Escape});
+        EXPECT_TRUE(Shown("quitPanel")) << "then the quit question";
+    }
+}
+
+// Escape closes the theme panel as its close button does: after the dark-mode switch moved,
+// the home screen is built again in the other palette.
+TEST_F(HomeScreenTest, EscapeOnTheThemePanelAfterTheSwitchShowsTheNewPalette) {
+    world.prefs().SetInt(Constants::PREFS_FREE_THEME_ENABLED, 1);  // no offer in the way
+    Load("HomeScreen");
+    ASSERT_TRUE(world.Tap("themeButton"));
+    ASSERT_TRUE(world.Tap("DarkModeToggle"));
+    const Object* before = world.engine().Find("homeScreenPanel");
+    world.ReleaseKeys({Key::Escape});
+    world.StepFrames(1);
+    EXPECT_NE(world.engine().Find("homeScreenPanel"), before) << "the screen was built again";
+    EXPECT_FALSE(Shown("themePanel"));
+    EXPECT_EQ(world.prefs().GetInt(Constants::PREFS_DARK_MODE), 1);
 }
 
 TEST_F(HomeScreenTest, EscapeInTheGameLeavesThePauseMenuThenGoesHome) {

@@ -3,8 +3,10 @@
 // cannot be read, a theme bought meanwhile, a clock set back).
 #include <gtest/gtest.h>
 
+#include "effects/fade_in_when_shown.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/sprite_renderer.h"
 #include "themes/free_theme_manager.h"
 #include "themes/instant_ticks.h"
@@ -77,6 +79,56 @@ TEST_F(FreeThemeTest, TheOfferWaitsTwoSecondsThenLendsAThemeForTenMinutesAndGive
 
     Home();
     EXPECT_TRUE(Shown("FreeThemePanel")) << "a later start offers again";
+}
+
+// The offer comes up by itself while the player may be tapping: it takes touches only once
+// fully shown, and none once closed.
+TEST_F(FreeThemeTest, TheOfferTakesTouchesOnlyWhileFullyShown) {
+    const auto played = [this] {
+        for (const std::string& line : world.services().analytics.TakeNewEventLines()) {
+            if (line == "event play_clicked")
+                return true;
+        }
+        return false;
+    };
+    const auto screenPoint = [this](const char* name) { return ScreenPointOf(*world.engine().Find(name)); };
+    Input& input = world.engine().input();
+
+    // A press on Play just before the offer appears, released as it comes up: Play.
+    Load("HomeScreen");
+    world.StepSeconds(FreeThemeManager::kOfferDelaySeconds - 0.05f);
+    world.services().analytics.TakeNewEventLines();
+    input.QueueTouchDown(0, screenPoint("playButton"));
+    ASSERT_TRUE(world.StepUntil([this] { return Shown("FreeThemePanel"); }, 10));
+    input.QueueTouchUp(0, screenPoint("playButton"));
+    world.StepFrames(1);
+    EXPECT_TRUE(played()) << "the press went to Play";
+
+    // A tap on "Try it" while the offer fades in reaches the home screen, not the offer;
+    // once it is fully shown the same tap takes it.
+    prefs().DeleteAll();
+    Load("HomeScreen");
+    ASSERT_TRUE(world.StepUntil([this] { return Shown("FreeThemePanel"); }, 200));
+    world.TapAt(screenPoint("freeThemeAccept"));
+    EXPECT_EQ(prefs().GetInt("free_theme_enabled"), 0);
+    EXPECT_TRUE(Shown("FreeThemePanel"));
+    world.StepSeconds(FadeInWhenShown::kSeconds);
+    ASSERT_TRUE(world.engine().Find("FreeThemePanel")->GetComponent<FadeInWhenShown>()->Settled());
+    world.TapAt(screenPoint("freeThemeAccept"));
+    EXPECT_EQ(prefs().GetInt("free_theme_enabled"), 1);
+
+    // Once closed it takes nothing: Play under it plays.
+    prefs().DeleteAll();
+    Load("HomeScreen");
+    world.StepSeconds(FreeThemeManager::kOfferDelaySeconds + FadeInWhenShown::kSeconds + 0.05f);
+    const Vec2 accept = screenPoint("freeThemeAccept");
+    ASSERT_TRUE(world.Tap("freeThemeClose"));
+    EXPECT_FALSE(Shown("FreeThemePanel"));
+    world.TapAt(accept);
+    EXPECT_EQ(prefs().GetInt("free_theme_enabled"), 0);
+    world.services().analytics.TakeNewEventLines();
+    ASSERT_TRUE(world.Tap("playButton"));
+    EXPECT_TRUE(played());
 }
 
 TEST_F(FreeThemeTest, TheOfferDrawsOnlyFromANonEmptyListAndShowsOnlyWhenThereIsSomething) {
