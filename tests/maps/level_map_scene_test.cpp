@@ -268,6 +268,43 @@ TEST_F(LevelMapTest, AFingerDragsTheMapWhichGlidesOnAfterItLetsGoAndPressesNothi
     EXPECT_GE(Top(content), Top(Named("MapScroll")) - 0.5f);
 }
 
+TEST_F(LevelMapTest, TheMouseWheelScrollsTheMapWithinItsEndsAndNotOverTheBars) {
+    Progress(1, 1);
+    Open("LevelMapBeach");
+    const Object& view = Named("MapScroll");
+    const Object& content = Named("MapContent");
+    const Vec2 overMap = ScreenPointOf(view);
+    const Vec2 overBottomBar = ScreenPointOf(Named("bottomBar"));
+    auto turn = [&](Vec2 at, float notches) {
+        world.engine().input().QueueWheel(at, {0, notches});
+        world.StepFrames(1);
+        return content.WorldPosition().y;
+    };
+    const float bottom = content.WorldPosition().y;
+    EXPECT_NEAR(Bottom(content), Bottom(view), 0.5f);  // a first run opens at the bottom
+
+    // Away from the player shows higher levels: the map moves down under the view, a notch
+    // at a time, and toward the player brings it back.
+    const float up = turn(overMap, 1);
+    EXPECT_LT(up, bottom - 50);
+    EXPECT_NEAR(turn(overMap, 2), bottom - 3 * (bottom - up), 0.5f);
+    EXPECT_NEAR(turn(overMap, -3), bottom, 0.5f);
+    // It clamps at both ends and does not glide on.
+    turn(overMap, -5);
+    EXPECT_NEAR(Bottom(content), Bottom(view), 0.5f);
+    turn(overMap, 1000);
+    EXPECT_NEAR(Top(content), Top(view), 0.5f);
+    const float top = content.WorldPosition().y;
+    world.StepFrames(30);
+    EXPECT_FLOAT_EQ(content.WorldPosition().y, top);
+    // Over the bars the wheel moves nothing, and the shop card over the map takes it too.
+    EXPECT_FLOAT_EQ(turn(overBottomBar, -3), top);
+    ASSERT_TRUE(world.Tap("shopButton"));
+    world.StepFrames(1);
+    EXPECT_FLOAT_EQ(turn(overMap, -3), top);
+    EXPECT_EQ(world.engine().activeScene(), "LevelMapBeach");
+}
+
 TEST_F(LevelMapTest, ALockedButtonDoesNothingAndAnOpenOneStartsItsLevel) {
     WriteLevel(WinnableLevel(2));
     Progress(3, 3);

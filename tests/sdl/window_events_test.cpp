@@ -128,6 +128,39 @@ TEST_F(WindowEventTest, KeysReachInput) {
     }
 }
 
+TEST_F(WindowEventTest, TheWheelReachesInputAsNotchesWhereTheMouseIs) {
+    const struct {
+        float x, y;  // preciseX, preciseY
+        Uint32 direction;
+        Uint32 which;
+        Vec2 notches;
+    } turns[] = {
+        {0, 1, SDL_MOUSEWHEEL_NORMAL, 0, {0, 1}},
+        {0, -2.5f, SDL_MOUSEWHEEL_NORMAL, 0, {0, -2.5f}},
+        {1, 0, SDL_MOUSEWHEEL_NORMAL, 0, {1, 0}},
+        {0.5f, 1, SDL_MOUSEWHEEL_FLIPPED, 0, {-0.5f, -1}},         // "natural scrolling": the turn itself
+        {0, 1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID, {0, 0}},  // a touch posing as the mouse
+    };
+    for (const auto& turn : turns) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.which = turn.which;
+        e.wheel.preciseX = turn.x, e.wheel.preciseY = turn.y;
+        e.wheel.x = static_cast<Sint32>(turn.x), e.wheel.y = static_cast<Sint32>(turn.y);
+        e.wheel.direction = turn.direction;
+        e.wheel.mouseX = 100, e.wheel.mouseY = 200;
+        Send(e);
+        input_.BeginFrame();
+        EXPECT_EQ(input_.WheelNotches(), turn.notches) << turn.x << ", " << turn.y;
+        if (turn.notches != Vec2{})
+            EXPECT_EQ(input_.WheelPosition(), (Vec2{100, 760}));
+        EXPECT_EQ(input_.TouchCount(), 0);
+    }
+    // Nothing turned: the next frame reads zero.
+    input_.BeginFrame();
+    EXPECT_EQ(input_.WheelNotches(), (Vec2{}));
+}
+
 TEST_F(WindowEventTest, FocusChangesArePausesReportedOnce) {
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 100);
     input_.BeginFrame();

@@ -1,4 +1,7 @@
 #include "platform/ui/scroll_view.h"
+
+#include <vector>
+
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "ui_fixture.h"
@@ -94,6 +97,50 @@ TEST_F(ScrollViewTest, AFlickCoastsSlowsDownAndStopsAtTheEdge) {
     Up(start + Vec2{0, 2000});
     Step(120);
     EXPECT_FLOAT_EQ(ContentY(), 1000);
+}
+
+TEST_F(ScrollViewTest, TheWheelOverTheViewMovesTheContentANotchAtATimeWithinItsRange) {
+    Step();
+    scroll->SetVerticalNormalizedPosition(0);  // the bottom: content at 1000
+    const Vec2 over{540, 960}, below{540, 200};
+    const struct {
+        Vec2 at;
+        std::vector<float> notches;  // the wheel's turns in one frame
+        float contentY;
+    } turns[] = {
+        {over, {1}, 850},            // away from the player: more of what is above
+        {over, {2.5f}, 475},         // a smooth wheel's fractions
+        {over, {-1}, 625},           // toward the player: back down
+        {over, {1, 1, -0.5f}, 400},  // the turns of one frame add up
+        {below, {1}, 400},           // outside the view: nothing moves
+        {over, {100}, -1000},        // stops at the top edge
+        {over, {-100}, 1000},        // and at the bottom edge
+    };
+    for (const auto& turn : turns) {
+        for (const float n : turn.notches)
+            engine.input().QueueWheel(turn.at, {0, n});
+        Step();
+        EXPECT_FLOAT_EQ(ContentY(), turn.contentY)
+            << "after " << turn.notches.front() << " at y " << turn.at.y;
+    }
+
+    // A turn stops a glide at once.
+    scroll->velocity = {0, -3000};
+    engine.input().QueueWheel(over, {0, 1});
+    Step();
+    EXPECT_EQ(scroll->velocity.y, 0);
+    EXPECT_FLOAT_EQ(ContentY(), 850);
+
+    // A view that scrolls only sideways takes the up-and-down wheel: down moves it on to the right.
+    content->size = {3000, 3000};
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    scroll->SetHorizontalNormalizedPosition(0);
+    const float left = content->localPosition.x;
+    engine.input().QueueWheel(over, {0, -1});
+    Step();
+    EXPECT_FLOAT_EQ(content->localPosition.x, left - 150);
+    EXPECT_FLOAT_EQ(ContentY(), 850);  // the disabled axis stays
 }
 
 }  // namespace

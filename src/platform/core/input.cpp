@@ -26,6 +26,9 @@ void Input::QueueKeyDown(Key key) {
 void Input::QueueKeyUp(Key key) {
     queue_.push_back({EventKind::KeyUp, 0, {}, key});
 }
+void Input::QueueWheel(Vec2 position, Vec2 notches) {
+    queue_.push_back({EventKind::Wheel, 0, position, Key::Space, notches});
+}
 
 Touch* Input::FindTouch(int fingerId) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
@@ -42,13 +45,15 @@ void Input::BeginFrame() {
         touch.phase = TouchPhase::Stationary;
     released_.clear();
     pressed_.clear();
+    wheel_ = {};
 
     std::vector<Event> later;
     for (const Event& event : queue_) {
         Touch* touch = FindTouch(event.fingerId);
         // Once one event of a finger waits for the next frame, all its later ones do too.
         const bool fingerDeferred = std::any_of(later.begin(), later.end(), [&](const Event& e) {
-            return e.kind != EventKind::KeyDown && e.kind != EventKind::KeyUp && e.fingerId == event.fingerId;
+            return e.kind != EventKind::KeyDown && e.kind != EventKind::KeyUp && e.kind != EventKind::Wheel &&
+                   e.fingerId == event.fingerId;
         });
         switch (event.kind) {
             case EventKind::Down:
@@ -88,6 +93,10 @@ void Input::BeginFrame() {
                 released_.insert(event.key);
                 held_.erase(event.key);
                 break;
+            case EventKind::Wheel:
+                wheel_ = wheel_ + event.notches;
+                wheelAt_ = event.position;
+                break;
         }
     }
     queue_ = std::move(later);
@@ -99,6 +108,7 @@ void Input::Reset() {
     released_.clear();
     pressed_.clear();
     held_.clear();
+    wheel_ = {};
     uiHoldsSelection_ = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Input state for one frame: touches, keys and whether the pointer is over the interface.
+// Input state for one frame: touches, keys, the mouse wheel and whether the pointer is over
+// the interface.
 //
 // Backends (the SDL window, scripted tests) queue raw events at any time; the engine calls
 // BeginFrame() once at the start of each frame, which turns the queue into this frame's
@@ -42,6 +43,12 @@ public:
     bool UiHoldsSelection() const { return uiHoldsSelection_; }
     // Where the pointer was last seen, in screen pixels.
     Vec2 PointerPosition() const { return pointer_; }
+    // How far the mouse wheel turned this frame, in notches (fractions from smooth wheels and
+    // touchpads): y above 0 away from the player, x above 0 to the right. Zero on a frame
+    // without a turn.
+    Vec2 WheelNotches() const { return wheel_; }
+    // Where the mouse was at the frame's last wheel turn, in screen pixels.
+    Vec2 WheelPosition() const { return wheelAt_; }
 
     // --- fed by backends and tests ---
     void QueueTouchDown(int fingerId, Vec2 position);
@@ -50,6 +57,7 @@ public:
     void QueueTouchCancel(int fingerId);
     void QueueKeyDown(Key key);
     void QueueKeyUp(Key key);
+    void QueueWheel(Vec2 position, Vec2 notches);
     void SetUiHoldsSelection(bool holds) { uiHoldsSelection_ = holds; }
     // The interface layer answers "is this screen point over an element?".
     void SetPointerOverUiTest(std::function<bool(Vec2)> test) { overUiTest_ = std::move(test); }
@@ -60,12 +68,13 @@ public:
     void Reset();
 
 private:
-    enum class EventKind { Down, Move, Up, Cancel, KeyDown, KeyUp };
+    enum class EventKind { Down, Move, Up, Cancel, KeyDown, KeyUp, Wheel };
     struct Event {
         EventKind kind;
         int fingerId = 0;
         Vec2 position;
         Key key = Key::Space;
+        Vec2 notches;
     };
     Touch* FindTouch(int fingerId);
 
@@ -74,6 +83,7 @@ private:
     std::set<Key> released_, pressed_, held_;
     std::function<bool(Vec2)> overUiTest_;
     Vec2 pointer_;
+    Vec2 wheel_, wheelAt_;
     bool uiHoldsSelection_ = false;
 };
 

@@ -295,6 +295,15 @@ void SdlWindow::HandleEvent(const SDL_Event& event, Input& input) {
                 ReleaseFinger(kMouse);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                // A "natural scrolling" setting flips the numbers; the game wants the turn itself.
+                const float turn = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                input.QueueWheel(WindowPointToScreen(static_cast<float>(event.wheel.mouseX),
+                                                     static_cast<float>(event.wheel.mouseY)),
+                                 Vec2{event.wheel.preciseX * turn, event.wheel.preciseY * turn});
+            }
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

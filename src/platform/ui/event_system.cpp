@@ -143,6 +143,12 @@ void EventSystem::Update() {
     const bool holding = std::any_of(pointers_.begin(), pointers_.end(),
                                      [](const Pointer& p) { return p.button.get() != nullptr; });
     input.SetUiHoldsSelection(holding || heldAtFrameStart);
+
+    if (const Vec2 notches = input.WheelNotches(); notches.x != 0 || notches.y != 0) {
+        ScrollView* scroll = FindInParents<ScrollView>(RaycastUi(engine(), input.WheelPosition()).object);
+        if (scroll != nullptr && scroll->IsActiveAndEnabled())
+            scroll->Wheel(notches);
+    }
 }
 
 }  // namespace qb

@@ -16,6 +16,8 @@
 //   ended     a button still pressed clicks when the topmost element under the finger belongs
 //             to the same button; a drag ends and the content coasts
 //   cancelled releases everything without a click
+// and the mouse wheel turned this frame goes to the nearest ScrollView at or above the
+// topmost raycast target under the mouse (none over a bar or a panel outside it).
 //
 // It also answers the game's questions through Input: "is the pointer over an interface
 // element" (any raycast target under it) and "does an interface element hold the selection"

@@ -110,6 +110,21 @@ void ScrollView::EndDrag() {
     dragging_ = false;
 }
 
+void ScrollView::Wheel(Vec2 notches) {
+    Object* inner = content.get();
+    if (inner == nullptr || dragging_)
+        return;
+    if (horizontal && !vertical && notches.x == 0)
+        notches.x = -notches.y;  // wheel down moves a sideways list on, as it moves a page down
+    const Vec2 scale = ViewportScale();
+    if (horizontal)
+        inner->localPosition.x -= notches.x * wheelStep / scale.x;
+    if (vertical)
+        inner->localPosition.y -= notches.y * wheelStep / scale.y;
+    velocity = {};
+    Clamp();
+}
+
 void ScrollView::Update() {
     Object* inner = content.get();
     const float dt = engine().time().unscaledDeltaTime;

@@ -10,6 +10,10 @@
 // the content never leaves its range: along each axis, the content's edges stay outside the
 // viewport's (a content smaller than the viewport stays centred). Unrestricted moves freely.
 //
+// The mouse wheel turned over it moves the content `wheelStep` canvas units a notch on the
+// enabled axes (a view that scrolls only sideways takes the usual up-and-down wheel too),
+// at once and within the same range, and stops a glide.
+//
 // Touches reach the scroll view through the raycast targets inside it: give the viewport an
 // Image (a transparent one will do) so that empty areas can be dragged too.
 //
@@ -34,6 +38,7 @@ public:
     Movement movement = Movement::Clamped;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    float wheelStep = 150;
     Vec2 velocity;  // of the content, in the viewport's units per second
 
     // Moves the content at once so that the item's centre is in the middle of the viewport
@@ -51,6 +56,8 @@ public:
     void DragBy(Vec2 canvasDelta);
     void EndDrag();
     bool Dragging() const { return dragging_; }
+    // Notches as Input gives them: y above 0 shows more of what is above, x of what is right.
+    void Wheel(Vec2 notches);
 
 protected:
     void Update() override;
