@@ -19,6 +19,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/sdl/sdl_render_device.h"
+#include "platform/ui/scroll_view.h"
 #include "progress/scene_names.h"
 
 namespace qb {
@@ -48,6 +49,23 @@ void Run(GameWorld& world, float seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
         world.Step(1.0f / 60);
         world.DrawOffscreen();
+    }
+}
+
+// A player looks at the whole map: from where it opens to the top, down to the bottom and
+// back up, two seconds each way.
+void ScrollEndToEnd(GameWorld& world) {
+    Object* viewport = world.engine().Find("MapScroll");
+    ScrollView* scroll = viewport != nullptr ? viewport->GetComponent<ScrollView>() : nullptr;
+    if (scroll == nullptr)
+        return;
+    const int frames = 120;
+    for (const auto [from, to] : {std::pair{scroll->VerticalNormalizedPosition(), 1.0f}, {1.0f, 0.0f}}) {
+        for (int frame = 1; frame <= frames; ++frame) {
+            scroll->SetVerticalNormalizedPosition(from + (to - from) * static_cast<float>(frame) / frames);
+            world.Step(1.0f / 60);
+            world.DrawOffscreen();
+        }
     }
 }
 
@@ -97,7 +115,8 @@ int Session() {
             if (!engine.HasScene(std::string(map)))
                 continue;
             engine.LoadSceneNow(std::string(map));
-            Run(world, 2);
+            Run(world, 1);
+            ScrollEndToEnd(world);
             Report(world, std::string(map));
         }
         peak = PeakMegabytes();

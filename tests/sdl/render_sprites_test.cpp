@@ -111,6 +111,39 @@ TEST_F(SpriteTest, CacheStaysWithinItsBudget) {
     EXPECT_GE(device->spriteCache().Count(), 1u);
 }
 
+// What lies wholly outside the target or the clip (a map segment scrolled out of the view) is
+// neither rasterized nor kept; anything that reaches into it by a pixel is drawn.
+TEST_F(SpriteTest, ASpriteOutsideWhatIsShownIsNotRasterized) {
+    const DrawRect clip{{540, 960}, {1080, 1000}};  // canvas y 460 to 1460
+    const struct {
+        DrawRect rect;
+        bool clipped;
+        bool kept;
+    } cases[] = {
+        {{{540, 960}, {200, 200}}, false, true},
+        {{{540, 2100}, {200, 200}}, false, false},    // above the target
+        {{{-150, 960}, {200, 200}}, false, false},    // left of it
+        {{{540, 1990}, {200, 200}}, false, true},     // its lower 30 units on the target
+        {{{540, 1600}, {200, 200}}, true, false},     // above the clip, on the target
+        {{{540, 300}, {200, 200}}, true, false},      // below the clip
+        {{{540, 1550}, {200, 200}}, true, true},      // 10 units into the clip
+        {{{540, 1600}, {200, 200}, 45}, true, true},  // turned: its corner reaches in
+        {{{540, 1600}, {200, -200}}, true, false},    // mirrored, outside
+    };
+    for (const auto& c : cases) {
+        auto device = MakeDevice(1080, 1920);
+        device->BeginFrame(kBackground);
+        if (c.clipped)
+            device->PushClip(clip);
+        device->DrawSprite("test/green", c.rect, Color::White(), {});
+        if (c.clipped)
+            device->PopClip();
+        device->EndFrame();
+        EXPECT_EQ(device->spriteCache().Count(), c.kept ? 1u : 0u)
+            << c.rect.center.x << ", " << c.rect.center.y << " clipped " << c.clipped;
+    }
+}
+
 // Room for a large image is made before it is made, oldest first, so it never stands beside
 // the images it pushes out; what was used last stays.
 TEST(SpriteCacheRoom, MadeBeforeALargeImageByDroppingTheOldest) {

@@ -92,6 +92,21 @@ SDL_FRect Intersect(const SDL_FRect& a, const SDL_FRect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+// The upright rectangle around a frame on the target, turned or not.
+SDL_FRect BoundsOf(const PixelFrame& frame) {
+    const Vec2 h = frame.halfSize;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
+        const Vec2 p = frame.Place(corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 }  // namespace
 
 Color PixelImage::At(int x, int y) const {
@@ -371,16 +386,7 @@ PixelFrame SdlRenderDevice::FrameOf(const DrawRect& rect) const {
 // --- clipping ---
 
 void SdlRenderDevice::PushClip(const DrawRect& rect) {
-    const PixelFrame frame = FrameOf(rect);
-    const Vec2 h = frame.halfSize;
-    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-    for (const Vec2 corner : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
-        const Vec2 p = frame.Place(corner);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    SDL_FRect clip{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    clip = Intersect(clip, clips_.empty() ? SDL_FRect{0, 0, box_.target.x, box_.target.y} : clips_.back());
-    clips_.push_back(clip);
+    clips_.push_back(Intersect(BoundsOf(FrameOf(rect)), VisibleArea()));
     ApplyClip();
 }
 
@@ -420,6 +426,10 @@ PixelTarget SdlRenderDevice::DirectTarget() {
     // What SDL has queued lands first, so the direct drawing keeps its place in the frame.
     SDL_RenderFlush(renderer_);
     return target_;
+}
+
+SDL_FRect SdlRenderDevice::VisibleArea() const {
+    return clips_.empty() ? SDL_FRect{0, 0, box_.target.x, box_.target.y} : clips_.back();
 }
 
 bool SdlRenderDevice::ClipIsEmpty() const {
@@ -565,6 +575,11 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
         shown.size.y = -rect.size.y;
         flip |= SDL_FLIP_VERTICAL;
     }
+    // A sprite wholly outside what is shown (a map segment scrolled away, a card slid off
+    // the screen) is neither rasterized nor kept.
+    const PixelFrame frame = FrameOf(shown);
+    if (!Overlap(BoundsOf(frame), VisibleArea()))
+        return;
     const SpriteSource* source = library_.Find(sprite);
     CachedImage* image = source != nullptr ? SpriteImage(sprite, *source, width, height) : nullptr;
     if (image == nullptr) {
@@ -572,7 +587,6 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
         return;
     }
     const bool radial = fill.method == FillMethod::Radial360 && fill.amount < 1;
-    const PixelFrame frame = FrameOf(shown);
     if (IsSoftware() && image->pixels != nullptr && frame.angle == 0 && flip == SDL_FLIP_NONE && !radial) {
         DrawDirect(*image, frame, fill, tint);
         return;

@@ -169,6 +169,8 @@ private:
     void PaceSoftwareWindow();
     PixelTarget DirectTarget();
     PixelRect ClipRect() const;
+    // The clip, or the whole target, in target pixels.
+    SDL_FRect VisibleArea() const;
     void RefreshTargetSize();
     PixelFrame FrameOf(const DrawRect& rect) const;
     CachedImage* SpriteImage(const std::string& sprite, const SpriteSource& source, int width, int height);
