@@ -36,6 +36,18 @@ namespace texts = theme_texts;
 constexpr Vec2 kCard{1000, 1780};
 constexpr Vec2 kCell{262, 272};
 constexpr float kColumnStep = 278;
+constexpr float kRowGap = 8;
+constexpr float kSectionGap = 30;
+
+// The card's frame picture stretches with the card, its top border too (56 of its 960 units):
+// on this tall card the title comes down by as much as the border grew over the usual card's
+// (1050 units, title 145 below its top), so it keeps the same margin as the other titles.
+constexpr float kFrameTopShare = 56.0f / 960;
+constexpr float kUsualCardHeight = 1050;
+constexpr float kUsualTitleDrop = 145;
+constexpr float kTitleY = kCard.y / 2 - (kUsualTitleDrop + (kCard.y - kUsualCardHeight) * kFrameTopShare);
+// The first heading keeps the distance below the title the first layout had.
+constexpr float kFirstHeadingY = kTitleY - 95;
 
 // Prices in coins: a first run's 1400 buys one of either kind.
 constexpr int kBackgroundPrice = 800;
@@ -101,31 +113,46 @@ float BuildSection(const Widgets& ui, Object& panel, const UiText& heading, Them
     for (size_t i = 0; i < N; ++i) {
         const size_t column = i % 3;
         if (i > 0 && column == 0)
-            y -= kCell.y + 12;
+            y -= kCell.y + kRowGap;
         BuildItem(ui, panel, type, entries[i], {(static_cast<float>(column) - 1) * kColumnStep, y});
     }
     return y - kCell.y / 2;
 }
 
+// Off: a dark track with the knob on the left showing a sun; on: a green track with the knob
+// on the right showing a moon. Colour, place and picture all change, in either palette.
 ToggleButton& BuildDarkModeSwitch(const Widgets& ui, Object& panel, float y) {
     const Palette& p = ui.palette();
     ui.Caption(panel, "darkModeLabel", texts::kDarkMode, 50, {-150, y}, {420, 70}, p.onSurface);
     Object& track = CreateUiObject(panel, "DarkModeToggle", {200, y}, {200, 100});
-    AddRoundedPanel(track, p.plateDeep, 50);
+    RoundedPanel& trackFill = AddRoundedPanel(track, p.plateDeep, 50, 5, p.surfaceEdge);
     Object& knob = CreateUiObject(track, "ToggleCircle", {-ToggleButton::kTravel / 2, 0}, {84, 84});
-    AddRoundedPanel(knob, p.accent, 42);
+    AddRoundedPanel(knob, p.onPlate, 42, 4, p.surfaceEdge);
+    Image& icon = ui.Picture(knob, "icon", "ui/icon_sun", {0, 0}, {60, 60});
     ToggleButton& toggle = track.AddComponent<ToggleButton>(Ref<Object>(&knob));
+    Ref<RoundedPanel> fill(&trackFill);
+    Ref<Image> picture(&icon);
+    const Color off = p.plateDeep;
+    const Color on = p.positive;
+    toggle.ShowState = [fill, picture, off, on](bool active) {
+        if (RoundedPanel* f = fill.get())
+            f->color = active ? on : off;
+        if (Image* i = picture.get())
+            i->sprite = active ? "ui/icon_moon" : "ui/icon_sun";
+    };
     AddButton(track, Call(toggle, &ToggleButton::ToggleState));
     return toggle;
 }
 
 Object& BuildThemePanel(const Widgets& ui, Object& canvas, HomeScreenButton& home) {
-    Object& panel = ui.ModalPanel(canvas, "themePanel", texts::kTitle, kCard).panel;
-    const float afterBackgrounds =
-        BuildSection(ui, panel, texts::kBackgrounds, ThemeType::Background, kBackgroundEntries, 650);
-    const float afterMonsters =
-        BuildSection(ui, panel, texts::kMonsters, ThemeType::Monster, kMonsterEntries, afterBackgrounds - 40);
-    ToggleButton& toggle = BuildDarkModeSwitch(ui, panel, afterMonsters - 70);
+    const ModalParts parts = ui.ModalPanel(canvas, "themePanel", texts::kTitle, kCard);
+    Object& panel = parts.panel;
+    parts.title.object().localPosition.y = kTitleY;
+    const float afterBackgrounds = BuildSection(ui, panel, texts::kBackgrounds, ThemeType::Background,
+                                                kBackgroundEntries, kFirstHeadingY);
+    const float afterMonsters = BuildSection(ui, panel, texts::kMonsters, ThemeType::Monster, kMonsterEntries,
+                                             afterBackgrounds - kSectionGap);
+    ToggleButton& toggle = BuildDarkModeSwitch(ui, panel, afterMonsters - 66);
 
     ThemePanelManager& themePanel = panel.AddComponent<ThemePanelManager>(Ref<ToggleButton>(&toggle));
     toggle.EnabledCallback = Call(themePanel, &ThemePanelManager::DarkModeEnabled);

@@ -24,6 +24,8 @@ void ToggleButton::ToggleState() {
         slideTime_ = 0;
         sliding_ = true;
     }
+    if (ShowState)
+        ShowState(active);
     const std::function<void()>& callback = active ? EnabledCallback : DisabledCallback;
     if (callback)
         callback();

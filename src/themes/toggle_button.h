@@ -4,7 +4,9 @@
 // When made it takes the knob's world position as its off place and the same place 90 units
 // to the right as its on place. ToggleState flips it: the knob slides to the new place over
 // 0.35 s in whole-unit steps, and the new state's callback fires at once, not at the end of
-// the slide. A flip during a slide starts the new slide from where the knob is.
+// the slide. A flip during a slide starts the new slide from where the knob is. `ShowState`
+// paints the switch for a state (the scene's colours and icons): at once on each flip, so the
+// two states never look alike.
 
 #include <functional>
 
@@ -26,6 +28,7 @@ public:
     Ref<Object> ToggleCircle;
     std::function<void()> EnabledCallback;
     std::function<void()> DisabledCallback;
+    std::function<void(bool active)> ShowState;
     Vec3 enabledPosition;
     Vec3 disabledPosition;
 

@@ -1,9 +1,13 @@
-// The theme panel: first opening, the statuses, buying, applying, the dark-mode switch.
+// The theme panel: first opening, the statuses, buying, applying, the dark-mode switch and
+// how its two states look.
 #include <gtest/gtest.h>
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rounded_panel.h"
 #include "platform/ui/sprite_renderer.h"
+#include "platform/ui/ui_palette.h"
 #include "progress/coin_manager.h"
 #include "themes/theme_item_script.h"
 #include "themes/theme_manager.h"
@@ -186,6 +190,43 @@ TEST_P(DarkModeAtStart, OnlyAStoredOneShowsTheSwitchOnAndTheFlagIsWrittenBack) {
     world.StepSeconds(0.5f);
     EXPECT_EQ(toggle.ToggleCircle->WorldPosition(),
               GetParam().on ? toggle.enabledPosition : toggle.disabledPosition);
+}
+
+// The switch's two states, seen on a panel built in either palette: the track's colour (well
+// apart from each other, and each set off from the card by its edge), the knob's picture and
+// its place all change.
+TEST_P(DarkModeAtStart, TheSwitchLooksPlainlyDifferentOnAndOff) {
+    if (GetParam().stored >= 0)
+        prefs().SetInt("dark_mode", GetParam().stored);
+    OpenThemePanel();
+    Object& track = *world.engine().FindIncludingInactive("DarkModeToggle");
+    ToggleButton& toggle = *track.GetComponent<ToggleButton>();
+    const Palette& palette = PaletteFor(GetParam().on);
+    struct Look {
+        Color fill, edge;
+        std::string icon;
+        Vec3 knob;
+    };
+    const auto look = [&] {
+        world.StepSeconds(ToggleButton::kSlideSeconds + 0.05f);
+        const RoundedPanel& fill = *track.GetComponent<RoundedPanel>();
+        return Look{fill.color, fill.borderColor,
+                    toggle.ToggleCircle->FindChild("icon")->GetComponent<Image>()->sprite,
+                    toggle.ToggleCircle->WorldPosition()};
+    };
+    Look states[2];
+    states[toggle.Active()] = look();
+    toggle.ToggleState();
+    states[toggle.Active()] = look();
+    const Look& off = states[0];
+    const Look& on = states[1];
+    EXPECT_GE(ContrastRatio(on.fill, off.fill), 3.0f);
+    for (const Look* state : {&off, &on})
+        EXPECT_GE(ContrastRatio(state->edge, palette.surface), 3.0f) << "the track stands out on the card";
+    EXPECT_EQ(off.icon, "ui/icon_sun");
+    EXPECT_EQ(on.icon, "ui/icon_moon");
+    EXPECT_EQ(on.knob, toggle.enabledPosition);
+    EXPECT_EQ(off.knob, toggle.disabledPosition);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, DarkModeAtStart,
