@@ -20,4 +20,16 @@ Object& CreateOverlayLayer(Engine& engine, std::string name, int sortOrder) {
     return root;
 }
 
+bool AnyOverlayShown(const Engine& engine) {
+    for (const auto& root : engine.longLivedRoots()) {
+        if (root->IsDestroyed() || !root->activeSelf() || root->GetComponent<OverlayTicker>() == nullptr)
+            continue;
+        for (const auto& child : root->children()) {
+            if (!child->IsDestroyed() && child->activeSelf())
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace qb

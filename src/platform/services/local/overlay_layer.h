@@ -31,4 +31,8 @@ protected:
 
 Object& CreateOverlayLayer(Engine& engine, std::string name, int sortOrder);
 
+// Whether a service's interface is on screen (an overlay layer shows something): it covers the
+// game, so the game's own keys leave its screens alone meanwhile.
+bool AnyOverlayShown(const Engine& engine);
+
 }  // namespace qb
