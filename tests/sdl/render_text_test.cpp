@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/sdl/text_renderer.h"
 #include "sdl_fixture.h"
@@ -181,26 +185,75 @@ TEST_F(OffscreenTest, WithoutAFontTextIsNothingAndOneLine) {
     EXPECT_NE(log.Lines()[0].text.find("font"), std::string::npos);
 }
 
-// Each size of a face is opened once and kept, from the file read once: after the file is
-// gone, every size already used and any new one still render, and no size is opened twice.
-TEST(TextRendererFonts, EachSizeOpensOnceFromTheFileReadOnce) {
+// The font file is read once: after it is gone every size, used before or new, still renders.
+// However many sizes are asked for (a label scaling in a tween asks for one a frame), a face
+// keeps only a few of them open.
+TEST(TextRendererFonts, TheFileIsReadOnceAndAFaceKeepsAFewSizesOpen) {
     const FontFiles system = FindSystemFonts();
     ASSERT_FALSE(system.regular.empty()) << "install fonts-comfortaa or fonts-dejavu-core";
     TempDir dir;
     const std::filesystem::path copy = dir.path() / "face.ttf";
     std::filesystem::copy_file(system.regular.front(), copy);
     TextRenderer text({{copy.string()}, {}}, size_t{8} << 20);
-    for (int size = 20; size < 60; ++size)
+    const int bound = static_cast<int>(TextRenderer::kOpenFontsPerFace);
+    for (int size = 20; size < 60; ++size) {
         ASSERT_TRUE(text.Render({.text = "Level", .linePixels = size})) << size;
-    const int opened = text.FontsOpened();
-    EXPECT_GE(opened, 30) << "sizes a pixel apart are mostly sizes of their own";
+        ASSERT_LE(text.OpenFonts(), bound) << size;
+    }
+    EXPECT_EQ(text.OpenFonts(), bound);
 
     std::filesystem::remove(copy);
-    for (int size = 20; size < 60; ++size)
+    for (int size = 20; size < 60; ++size) {
         ASSERT_TRUE(text.Render({.text = "Coins " + std::to_string(size), .linePixels = size})) << size;
-    EXPECT_EQ(text.FontsOpened(), opened) << "no size was opened again";
+        ASSERT_TRUE(text.Render(
+            {.text = "Score", .linePixels = size, .outlinePixels = 1 + size % 5, .outline = {0, 0, 0, 255}}))
+            << size;
+    }
     EXPECT_TRUE(text.Render({.text = "New size", .linePixels = 97})) << "opened from memory, not the disk";
-    EXPECT_EQ(text.FontsOpened(), opened + 1);
+    EXPECT_EQ(text.OpenFonts(), bound);
+}
+
+// A size that took over another open font draws exactly what a font opened at that size draws:
+// plain, bold, outlined and wrapped texts, after the renderer went through many other sizes
+// and outlines.
+TEST(TextRendererFonts, AResizedFontDrawsWhatAFreshlyOpenedOneDraws) {
+    const FontFiles system = FindSystemFonts();
+    ASSERT_FALSE(system.regular.empty()) << "install fonts-comfortaa or fonts-dejavu-core";
+    const SDL_Color black{0, 0, 0, 255};
+    const TextRequest cases[] = {
+        {.text = "Level 12", .linePixels = 44},
+        {.text = "1234567890", .linePixels = 31, .bold = true},
+        {.text = "GAME OVER", .linePixels = 80, .bold = true, .outlinePixels = 5, .outline = black},
+        {.text = "Merge two monsters to make a bigger one", .linePixels = 36, .wrapPixels = 300},
+        {.text = "+100", .linePixels = 57, .outlinePixels = 3, .outline = black, .color = {255, 220, 0, 255}},
+    };
+    TextRenderer worn(system, size_t{8} << 20);
+    for (int size = 12; size < 120; size += 7) {
+        for (const bool bold : {false, true})
+            ASSERT_TRUE(worn.Render({.text = "warm " + std::to_string(size),
+                                     .linePixels = size,
+                                     .bold = bold,
+                                     .outlinePixels = size % 4,
+                                     .outline = black}));
+    }
+    for (const TextRequest& request : cases) {
+        SCOPED_TRACE(std::string(request.text));
+        TextRenderer fresh(system, size_t{8} << 20);
+        const std::optional<RenderedText> expected = fresh.Render(request);
+        const std::optional<RenderedText> got = worn.Render(request);
+        ASSERT_TRUE(expected && got);
+        const SDL_Surface* a = expected->image->pixels;
+        const SDL_Surface* b = got->image->pixels;
+        ASSERT_TRUE(a != nullptr && b != nullptr);
+        ASSERT_EQ(a->w, b->w);
+        ASSERT_EQ(a->h, b->h);
+        for (int y = 0; y < a->h; ++y) {
+            const auto* rowA = static_cast<const uint8_t*>(a->pixels) + static_cast<ptrdiff_t>(y) * a->pitch;
+            const auto* rowB = static_cast<const uint8_t*>(b->pixels) + static_cast<ptrdiff_t>(y) * b->pitch;
+            ASSERT_TRUE(std::equal(rowA, rowA + static_cast<ptrdiff_t>(a->w) * 4, rowB)) << "row " << y;
+        }
+        EXPECT_LE(worn.OpenFonts(), 2 * static_cast<int>(TextRenderer::kOpenFontsPerFace));
+    }
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TextRenderer::TextRenderer(FontFiles fonts, size_t cacheBytes)
 
 TextRenderer::~TextRenderer() {
     textures_.Clear();
-    for (auto& [key, font] : fonts_)
-        TTF_CloseFont(font);
+    for (const OpenFont& open : fonts_)
+        TTF_CloseFont(open.font);
     fonts_.clear();
     if (ttfReady_)
         TTF_Quit();
@@ -125,17 +125,43 @@ bool TextRenderer::OpenFaces() {
 TTF_Font* TextRenderer::FontFor(bool bold, int linePixels, int outlinePixels) {
     const Face& face = bold ? *bold_ : *regular_;
     const int points = std::max(1, static_cast<int>(std::lround(linePixels / face.lineHeightPerPoint)));
-    const FontKey key{bold, points, outlinePixels};
-    if (auto it = fonts_.find(key); it != fonts_.end())
-        return it->second;
-    TTF_Font* font = OpenFromMemory(*face.bytes, points);
-    if (font == nullptr)
+    OpenFont* oldest = nullptr;
+    size_t open = 0;
+    for (OpenFont& font : fonts_) {
+        if (font.bold != bold)
+            continue;
+        if (font.points == points && font.outline == outlinePixels) {
+            font.lastUsed = ++fontUses_;
+            return font.font;
+        }
+        ++open;
+        if (oldest == nullptr || font.lastUsed < oldest->lastUsed)
+            oldest = &font;
+    }
+    if (open < kOpenFontsPerFace || oldest == nullptr) {
+        TTF_Font* font = OpenFromMemory(*face.bytes, points);
+        if (font == nullptr)
+            return nullptr;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        if (outlinePixels > 0)
+            TTF_SetFontOutline(font, outlinePixels);
+        fonts_.push_back({font, bold, points, outlinePixels, ++fontUses_});
+        return font;
+    }
+    // The size used longest ago becomes this one: resizing keeps the face and its tables.
+    // (The outlined text's two fonts are then both open: the one just used is never the oldest.)
+    static_assert(kOpenFontsPerFace >= 2);
+    if (oldest->points != points && TTF_SetFontSize(oldest->font, points) != 0) {
+        TTF_CloseFont(oldest->font);
+        fonts_.erase(fonts_.begin() + (oldest - fonts_.data()));
         return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (outlinePixels > 0)
-        TTF_SetFontOutline(font, outlinePixels);
-    fonts_[key] = font;
-    return font;
+    }
+    oldest->points = points;
+    if (oldest->outline != outlinePixels)
+        TTF_SetFontOutline(oldest->font, outlinePixels);
+    oldest->outline = outlinePixels;
+    oldest->lastUsed = ++fontUses_;
+    return oldest->font;
 }
 
 SDL_Surface* TextRenderer::RenderSurface(const TextRequest& request) {

@@ -11,17 +11,23 @@
 //
 // Fonts are the first candidate of FontFiles that opens. When none does, one error line is
 // logged and every string renders as nothing, while the game runs on. Each font file is read
-// into memory once; each size of it is opened from there the first time it is asked for and
-// kept until the renderer goes, so drawing never goes back to the disk.
+// into memory once, so drawing never goes back to the disk. Each face is open at a few sizes
+// at most (kOpenFontsPerFace): a size not open takes over the one used longest ago, which is
+// resized in place. An open size costs its FreeType face, hinter and shaping tables (about
+// 130 KB), and a label that scales in a tween asks for a new size every frame, so keeping
+// every size ever asked for would grow with play; fonts are only needed for texts the cache
+// does not hold yet, so resizing one costs little.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/sdl/font_finder.h"
@@ -59,9 +65,12 @@ public:
     // The pixel size the string would take; (0, 0) without a font or for an empty string.
     Vec2 Measure(const TextRequest& request);
 
+    // Sizes of one face kept open at once.
+    static constexpr size_t kOpenFontsPerFace = 4;
+
     bool HasFont();
-    // How many font sizes have been opened so far (each once).
-    int FontsOpened() const { return static_cast<int>(fonts_.size()); }
+    // How many fonts are open now (at most kOpenFontsPerFace for each face).
+    int OpenFonts() const { return static_cast<int>(fonts_.size()); }
     // Forget every texture (the renderer is about to go); the pixels stay.
     void DropTextures() { textures_.DropTextures(); }
     TextureCache& textures() { return textures_; }
@@ -73,11 +82,12 @@ private:
         std::shared_ptr<const std::string> bytes;  // the whole file, read once
         float lineHeightPerPoint = 0;              // the face's line height at 1 pt, in pixels
     };
-    struct FontKey {
-        bool bold;
-        int points;
-        int outline;
-        auto operator<=>(const FontKey&) const = default;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        bool bold = false;
+        int points = 0;
+        int outline = 0;
+        uint64_t lastUsed = 0;
     };
     bool OpenFaces();
     TTF_Font* FontFor(bool bold, int linePixels, int outlinePixels);
@@ -89,7 +99,8 @@ private:
     bool ttfReady_ = false;
     bool facesTried_ = false;
     std::optional<Face> regular_, bold_;
-    std::map<FontKey, TTF_Font*> fonts_;
+    std::vector<OpenFont> fonts_;
+    uint64_t fontUses_ = 0;
     TextureCache textures_;
     std::map<std::string, Vec2> measured_;
     std::string key_;
