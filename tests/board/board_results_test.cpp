@@ -1,13 +1,11 @@
 // Level results: the star total grows by improvements only, the file is written before the
 // total moves, damaged or foreign files read as no result, and Mono's BinaryFormatter reads
 // our result files and writes ones we read.
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "board/level_save_object.h"
 #include "game_scene_fixture.h"
+#include "mono_peer.h"
 #include "platform/storage/nrbf/nrbf_value.h"
 #include "platform/storage/nrbf/nrbf_writer.h"
 #include "progress/constants.h"
@@ -110,50 +108,29 @@ INSTANTIATE_TEST_SUITE_P(Board, BadResultFiles,
 
 // --- interop with Mono's BinaryFormatter ---
 
-struct PeerRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-PeerRun RunPeer(const std::string& args) {
-    const std::string command =
-        std::string("'") + QB_BOARD_MONO + "' '" + QB_BOARD_PEER + "' " + args + " 2>&1";
-    PeerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, count);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 class MonoResults : public LevelResults {
 protected:
     void SetUp() override {
-        if (std::string(QB_BOARD_PEER).empty())
+        if (!MonoPeerBuilt())
             GTEST_SKIP() << "mcs or mono not found: Mono interop not tested";
     }
 };
 
 TEST_F(MonoResults, MonoReadsTheResultFilesTheBoardWrites) {
     CompleteAfter(7, 35);
-    const PeerRun run = RunPeer("read '" + ResultFile(7).string() + "'");
+    const PeerRun run = RunPeer({"read", ResultFile(7).string()});
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "LevelSaveObject levelNumber=7 levelStars=2 levelBestScore=0\n");
 }
 
 TEST_F(MonoResults, TheBoardReadsResultFilesMonoWrites) {
     fs::create_directories(dataDirectory.path);
-    const PeerRun run = RunPeer("write level-save '" + ResultFile(9).string() + "' 9 2 0");
+    const PeerRun run = RunPeer({"write", "level-save", ResultFile(9).string(), "9", "2", "0"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     CompleteAfter(9, 1);
     EXPECT_EQ(StoredStars(9), 3);
     EXPECT_EQ(StarTotal(), 1) << "an improvement of one over Mono's two stars";
-    EXPECT_EQ(RunPeer("read '" + ResultFile(9).string() + "'").output,
+    EXPECT_EQ(RunPeer({"read", ResultFile(9).string()}).output,
               "LevelSaveObject levelNumber=9 levelStars=3 levelBestScore=0\n");
 }
 

@@ -3,44 +3,19 @@
 // tests/nrbf/peer/NrbfPeer.cs, compiled with mcs during the build.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "builder_fixture.h"
+#include "mono_peer.h"
 
 namespace qb::test {
 namespace {
 
-struct PeerRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-PeerRun RunPeer(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + QB_NRBF_MONO + "' '" + QB_NRBF_PEER + "'";
-    for (const std::string& arg : args)
-        command += " '" + arg + "'";
-    command += " 2>&1";
-    PeerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, count);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
 class BuilderMonoTest : public BuilderTest {
 protected:
     void SetUp() override {
-        if (std::string(QB_NRBF_MONO).empty())
+        if (!MonoPeerBuilt())
             GTEST_SKIP() << "mcs or mono was not found when building; install mono-mcs and mono-runtime";
     }
     std::string PathOf(const std::string& name) { return (dataDir.path / name).string(); }

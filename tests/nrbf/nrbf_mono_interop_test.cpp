@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "level_records.h"
+#include "mono_peer.h"
 #include "platform/storage/nrbf/nrbf_reader.h"
 #include "platform/storage/nrbf/nrbf_writer.h"
 
@@ -21,32 +21,8 @@ namespace qb {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct PeerRun {
-    int exitCode = -1;
-    std::string output;  // standard output and error
-};
-
-PeerRun RunPeer(const std::vector<std::string>& args) {
-    std::string command = std::string("'") + QB_NRBF_MONO + "' '" + QB_NRBF_PEER + "'";
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    command += " 2>&1";
-    PeerRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    size_t count = 0;
-    while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.output.append(buffer, count);
-    }
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using test::PeerRun;
+using test::RunPeer;
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -143,7 +119,7 @@ std::vector<InteropCase> Cases() {
 class NrbfMonoInterop : public ::testing::TestWithParam<InteropCase> {
 protected:
     void SetUp() override {
-        if (std::string(QB_NRBF_MONO).empty() || std::string(QB_NRBF_PEER).empty()) {
+        if (!test::MonoPeerBuilt()) {
             GTEST_SKIP() << "mcs or mono was not found when building; install mono-mcs and mono-runtime";
         }
         dir_ =
