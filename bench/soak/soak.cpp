@@ -12,11 +12,13 @@
 // power-ups stay in play. Frames are drawn offscreen every `--draw-every` frames (default 30:
 // twice a simulated second), so the renderer's caches are soaked too.
 //
-// Exit status: 0 when the peak grew at most kFlatMegabytes from minute 10 to the end, 1 when
-// it grew more, 2 when the world could not start. The growth over the 1-minute figure is
-// printed too: the first minutes still fill the renderer's bounded caches with art and texts
-// the first levels do not show (the sprite and text caches are printed with each figure), so
-// a leak is what keeps growing once they are warm.
+// Exit status: 0 when the peak at the end is at most kFlatMegabytes over the 1-minute figure,
+// 1 when it is more, 2 when the world could not start. The growth over the 10-minute figure is
+// printed too. What may still grow after the first minute is bounded: the renderer's sprite
+// cache (printed with each figure, with the text cache) fills its last megabyte with art the
+// first levels do not show, in the second minute, and the heap keeps some freed pages
+// resident (about 1.5 MB over the hour). Everything else a long session makes (fonts at the
+// sizes tweens ask for, texts, levels, panels, events) must be freed or bounded.
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -46,7 +48,7 @@ namespace qb {
 namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
-constexpr double kFlatMegabytes = 5.0;
+constexpr double kFlatMegabytes = 4.0;
 constexpr int kCoinFloor = 3000;  // below this the bot's purse is topped up
 constexpr int kCoinTopUp = 6000;
 constexpr int kMovesPerPowerup = 12;        // a power-up attempt after this many moves
@@ -295,11 +297,11 @@ int Soak(int minutes, int drawEvery) {
         }
         const double end = PeakMegabytes();
         const double warm = tenthMinutePeak > 0 ? tenthMinutePeak : firstMinutePeak;
-        const bool flat = end - warm <= kFlatMegabytes;
+        const bool flat = end - firstMinutePeak <= kFlatMegabytes;
         std::printf(
-            "peak RSS: %.1f MB over the 1-minute figure, %.1f MB over the 10-minute one: %s (limit %.0f "
-            "MB)\n",
-            end - firstMinutePeak, end - warm, flat ? "flat" : "GROWING", kFlatMegabytes);
+            "peak RSS: %.1f MB over the 1-minute figure (limit %.0f MB): %s; %.1f MB over the 10-minute "
+            "one\n",
+            end - firstMinutePeak, kFlatMegabytes, flat ? "flat" : "GROWING", end - warm);
         status = flat ? 0 : 1;
     }
     std::filesystem::remove_all(dataDir);

@@ -87,11 +87,13 @@ private:
     ScopedService<CloudServices> useCloud_;
 };
 
-// The memory the renderers of the game keep for rendered texts. What one screen shows takes
-// well under 3 MB; counting numbers (coins, timers, scores) make a new text at every value, so
-// a larger budget only keeps numbers nobody sees again, and a long session's memory would
-// climb by the difference.
-inline constexpr size_t kTextCacheBytes = size_t{4} << 20;
+// The memory the renderers of the game keep for rendered texts. The texts of one frame take at
+// most 2.3 MB at 1080 x 1920 (a level map; the home screen 1.9 MB, the Game scene 1.2 MB), so a
+// screen never renders its own texts again. Counting numbers (coins, timers, scores) make a
+// new text at every value, so a larger budget only keeps numbers nobody sees again, and a long
+// session's memory would climb by the difference: the Game scene fills 3 MB in its first
+// minute.
+inline constexpr size_t kTextCacheBytes = size_t{3} << 20;
 // The pictures kept rasterized: more than any one screen shows (the home screen about 18 MB,
 // the game about 20), so a screen never waits for its own art, and little more, so the
 // pictures of screens left behind (the splash's full-screen picture) make way. Evicted
