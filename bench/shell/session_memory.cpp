@@ -1,7 +1,8 @@
 // Peak memory of a session that visits every scene of the game, drawing each frame offscreen
 // at 1080 x 1920 as a window would: the splash to its end, the home screen with each of its
-// panels, then every other scene the game registers, and home again. Prints the peak resident
-// size (getrusage) after each scene.
+// panels, then every other scene the game registers, home again, and each level map scrolled
+// from end to end with the mouse wheel. Prints the peak resident size (getrusage) after each
+// scene.
 //
 //   build/release/bench/shell/session_memory_bench
 //
@@ -19,7 +20,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/sdl/sdl_render_device.h"
-#include "platform/ui/scroll_view.h"
+#include "platform/ui/canvas.h"
 #include "progress/scene_names.h"
 
 namespace qb {
@@ -52,17 +53,17 @@ void Run(GameWorld& world, float seconds) {
     }
 }
 
-// A player looks at the whole map: from where it opens to the top, down to the bottom and
-// back up, two seconds each way.
+// A player looks at the whole map with the mouse wheel: from where it opens up to the top,
+// then down to the bottom, half a notch a frame.
 void ScrollEndToEnd(GameWorld& world) {
-    Object* viewport = world.engine().Find("MapScroll");
-    ScrollView* scroll = viewport != nullptr ? viewport->GetComponent<ScrollView>() : nullptr;
-    if (scroll == nullptr)
+    const Object* viewport = world.engine().Find("MapScroll");
+    if (viewport == nullptr)
         return;
-    const int frames = 120;
-    for (const auto [from, to] : {std::pair{scroll->VerticalNormalizedPosition(), 1.0f}, {1.0f, 0.0f}}) {
-        for (int frame = 1; frame <= frames; ++frame) {
-            scroll->SetVerticalNormalizedPosition(from + (to - from) * static_cast<float>(frame) / frames);
+    const Vec2 over = ScreenPointOf(*viewport);
+    const int framesPerPass = 120;  // 60 notches: more than the tallest map
+    for (const float notches : {0.5f, -0.5f}) {
+        for (int frame = 0; frame < framesPerPass; ++frame) {
+            world.engine().input().QueueWheel(over, {0, notches});
             world.Step(1.0f / 60);
             world.DrawOffscreen();
         }
@@ -95,7 +96,8 @@ int Session() {
         Run(world, 8);
         Report(world, engine.activeScene());
         Run(world, 2);
-        for (const char* panel : {"menuPanel", "shopPanel", "LanguagePanel", "quitPanel"}) {
+        for (const char* panel :
+             {"menuPanel", "shopPanel", "LanguagePanel", "quitPanel", "dailyRewardWindow"}) {
             Show(world, panel, true);
             Run(world, 0.5f);
             Show(world, panel, false);

@@ -152,8 +152,9 @@ TEST_F(WindowEventTest, TheWheelReachesInputAsNotchesWhereTheMouseIs) {
         Send(e);
         input_.BeginFrame();
         EXPECT_EQ(input_.WheelNotches(), turn.notches) << turn.x << ", " << turn.y;
-        if (turn.notches != Vec2{})
+        if (turn.notches != Vec2{}) {
             EXPECT_EQ(input_.WheelPosition(), (Vec2{100, 760}));
+        }
         EXPECT_EQ(input_.TouchCount(), 0);
     }
     // Nothing turned: the next frame reads zero.
