@@ -3,10 +3,18 @@
 // software renderer at 1080 x 1920. The view is flung up and down the whole map, so every
 // segment of the background and every button passes through the view; a fling is renewed
 // whenever the glide has nearly stopped. A frame must stay under 16.7 ms for 60 fps.
+//
+//   Drawn          every picture stays in the sprite cache (no disk cache, a 64 MB budget)
+//   DrawnFromDisk  as the game runs: a disk cache and the game's budget, so a segment's strips
+//                  out of reach are let go and read back from the disk as they scroll in
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "platform/headless/headless_world.h"
 #include "platform/sdl/sdl_render_device.h"
@@ -20,7 +28,10 @@ namespace {
 
 constexpr float kFlingSpeed = 4000;  // canvas units a second, a brisk flick
 
-void ScrollingFrame(benchmark::State& state, bool draw) {
+enum class Drawing { None, Cached, FromDisk };
+
+void ScrollingFrame(benchmark::State& state, Drawing drawing) {
+    const bool draw = drawing != Drawing::None;
     HeadlessWorld world;
     world.prefs().SetInt(Constants::PREFS_UNLOCKED_LEVEL, 30);
     RegisterScenes(world.engine());
@@ -32,6 +43,12 @@ void ScrollingFrame(benchmark::State& state, bool draw) {
     }
     SdlRenderDevice::Options options;
     options.resolver = DirectoryResolver({QB_SOURCE_DATA_DIR});
+    const std::filesystem::path diskCache =
+        std::filesystem::temp_directory_path() / ("quibblox-map-bench-" + std::to_string(getpid()));
+    if (drawing == Drawing::FromDisk) {
+        options.rasterCacheDir = diskCache;
+        options.spriteCacheBytes = size_t{24} << 20;
+    }
     auto device = SdlRenderDevice::Offscreen(1080, 1920, std::move(options));
     if (!device) {
         state.SkipWithError("no offscreen renderer");
@@ -66,17 +83,26 @@ void ScrollingFrame(benchmark::State& state, bool draw) {
     }
     state.counters["flings"] = static_cast<double>(flings);
     state.counters["mapsTravelled"] = static_cast<double>(travelled);
+    state.counters["pictureMB"] = static_cast<double>(device->spriteCache().Bytes()) / (1 << 20);
+    device.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(diskCache, ignored);
 }
 
 void BM_MapScrollingFrameStep(benchmark::State& state) {
-    ScrollingFrame(state, false);
+    ScrollingFrame(state, Drawing::None);
 }
 BENCHMARK(BM_MapScrollingFrameStep)->Unit(benchmark::kMillisecond);
 
 void BM_MapScrollingFrameDrawn(benchmark::State& state) {
-    ScrollingFrame(state, true);
+    ScrollingFrame(state, Drawing::Cached);
 }
 BENCHMARK(BM_MapScrollingFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_MapScrollingFrameDrawnFromDisk(benchmark::State& state) {
+    ScrollingFrame(state, Drawing::FromDisk);
+}
+BENCHMARK(BM_MapScrollingFrameDrawnFromDisk)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 }  // namespace qb

@@ -144,6 +144,70 @@ TEST_F(SpriteTest, ASpriteOutsideWhatIsShownIsNotRasterized) {
     }
 }
 
+// A picture taller than the area it is clipped to, as a map's segment under its scroll view:
+// 1080 x 3000 pixels in four colours, its edges off the strips' rows. Only the strips in view
+// and a margin are made; scrolled away they are let go, scrolled back they come from the disk
+// cache; and the strips show the picture's own rows, with no seam or shift.
+TEST_F(SpriteTest, ATallPictureIsKeptInStripsOfWhatIsShown) {
+    resources_.Write("art/test/tall.svg", Svg(1080, 3000,
+                                              "<rect y='0' width='1080' height='300' fill='#ff0000'/>"
+                                              "<rect y='300' width='1080' height='700' fill='#00ff00'/>"
+                                              "<rect y='1000' width='1080' height='1000' fill='#0000ff'/>"
+                                              "<rect y='2000' width='1080' height='1000' fill='#ffff00'/>"));
+    constexpr size_t kStrip = 1080 * 256 * 4;
+    const Color kYellow = Color::Hex(0xffff00);
+    const DrawRect clip{{540, 960}, {1080, 1000}};  // canvas y 460 to 1460
+    for (const bool diskCache : {true, false}) {
+        SdlRenderDevice::Options options;
+        if (diskCache)
+            options.rasterCacheDir = resources_.path() / "strips";
+        auto device = MakeDevice(1080, 1920, options);
+        // `row` of the picture at the top of the clip; returns the frame.
+        auto drawFrom = [&](float row) {
+            device->BeginFrame(kBackground);
+            device->PushClip(clip);
+            device->DrawSprite("test/tall", {{540, 1460 + row - 1500}, {1080, 3000}}, Color::White(), {});
+            device->PopClip();
+            device->EndFrame();
+            return Pixels(*device);
+        };
+        auto rowColour = [&](const PixelImage& image, float topRow, float row) {
+            return At(image, *device, {540, 1460 - (row - topRow) - 0.5f});
+        };
+        const struct {
+            float row;
+            Color colour;
+        } topRows[] = {{0, kRed},     {255, kRed},   {256, kRed},   {299, kRed},   {300, kGreen},
+                       {511, kGreen}, {512, kGreen}, {767, kGreen}, {768, kGreen}, {999, kGreen}};
+        PixelImage image = drawFrom(0);
+        image = drawFrom(0);  // the margin's strip is made a frame later, within the frame's budget
+        for (const auto& c : topRows)
+            EXPECT_TRUE(Near(rowColour(image, 0, c.row), c.colour))
+                << "row " << c.row << " disk " << diskCache;
+        EXPECT_TRUE(Near(At(image, *device, {540, 1470}), kBackground));  // the clip holds
+        // Rows 0 to 999 are in view: four strips, and the margin's one.
+        EXPECT_EQ(device->spriteCache().Bytes(), 5 * kStrip);
+
+        // Scrolled to rows 1990 to 2989: the first strips go (when the disk can give them back).
+        for (int frame = 0; frame < 3; ++frame)
+            image = drawFrom(1990);
+        EXPECT_TRUE(Near(rowColour(image, 1990, 1995), kBlue));
+        EXPECT_TRUE(Near(rowColour(image, 1990, 2005), kYellow));
+        EXPECT_TRUE(Near(rowColour(image, 1990, 2988), kYellow));
+        if (diskCache)
+            EXPECT_LE(device->spriteCache().Bytes(), 7 * kStrip);
+        else
+            EXPECT_GE(device->spriteCache().Bytes(), 8 * kStrip);  // kept: nothing to read them back from
+
+        // Back at the top: the same picture, and from the disk nothing is rasterized again.
+        const int rasterized = device->SpriteRasterizations();
+        image = drawFrom(0);
+        for (const auto& c : topRows)
+            EXPECT_TRUE(Near(rowColour(image, 0, c.row), c.colour)) << "back, row " << c.row;
+        EXPECT_EQ(device->SpriteRasterizations(), rasterized) << diskCache;
+    }
+}
+
 // Room for a large image is made before it is made, oldest first, so it never stands beside
 // the images it pushes out; what was used last stays.
 TEST(SpriteCacheRoom, MadeBeforeALargeImageByDroppingTheOldest) {

@@ -327,6 +327,7 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 
 void SdlRenderDevice::EndFrame() {
     PaintBars();
+    DropStripsOutOfReach();
     if (!pendingScreenshot_.empty()) {
         const std::string path = std::move(pendingScreenshot_);
         const auto done = std::move(screenshotDone_);
@@ -581,6 +582,9 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
     if (!Overlap(BoundsOf(frame), VisibleArea()))
         return;
     const SpriteSource* source = library_.Find(sprite);
+    if (source != nullptr && flip == SDL_FLIP_NONE && fill.amount >= 1 &&
+        DrawInStrips(sprite, *source, width, height, frame, tint))
+        return;
     CachedImage* image = source != nullptr ? SpriteImage(sprite, *source, width, height) : nullptr;
     if (image == nullptr) {
         DrawPlaceholder(rect, tint.a);
@@ -611,6 +615,89 @@ void SdlRenderDevice::DrawSprite(const std::string& sprite, const DrawRect& rect
         return;
     SDL_RenderCopyExF(renderer_, texture, &placement.src, &placement.dst, frame.angle / kDegreesToRadians,
                       nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderDevice::DrawInStrips(const std::string& sprite, const SpriteSource& source, int width,
+                                   int height, const PixelFrame& frame, Color tint) {
+    const SDL_FRect visible = VisibleArea();
+    if (!IsSoftware() || !source.svg || frame.angle != 0 || static_cast<float>(height) <= visible.h + 0.5f ||
+        static_cast<long>(width) * height < kStripsFromPixels ||
+        SpriteLibrary::StripPictureHeight(source, width) != height)
+        return false;
+    const SDL_FRect& dst = Place(width, height, frame, Fill{}).dst;
+    const PixelRect dest{static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                         static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+    if (dest.w != width || dest.h != height)
+        return false;  // not drawn 1:1: whole, and scaled
+
+    // The strips that cross the picture's rows from `top` to `bottom` (target rows).
+    const int lastStrip = (height - 1) / kStripRows;
+    auto strips = [&](float top, float bottom) {
+        const float from = (top - static_cast<float>(dest.y)) / kStripRows;
+        const float to = (bottom - static_cast<float>(dest.y)) / kStripRows;
+        return std::pair{std::clamp(static_cast<int>(std::floor(from)), 0, lastStrip + 1),
+                         std::clamp(static_cast<int>(std::ceil(to)) - 1, -1, lastStrip)};
+    };
+    const auto [shownFrom, shownTo] = strips(visible.y, visible.y + visible.h);
+    const auto [makeFrom, makeTo] = strips(visible.y - kStripMargin, visible.y + visible.h + kStripMargin);
+    const auto [keepFrom, keepTo] = strips(visible.y - kStripKeep, visible.y + visible.h + kStripKeep);
+
+    std::string prefix = sprite;
+    char size[32];
+    const int n = SDL_snprintf(size, sizeof size, "\t%dx%d#", width, height);
+    prefix.append(size, static_cast<size_t>(std::max(n, 0)));
+    auto keyOf = [&](int strip) { return prefix + std::to_string(strip); };
+    for (int strip = keepFrom; strip <= keepTo; ++strip)
+        strips_[keyOf(strip)] = frame_;
+    // Strips in view are made now; those in the margin within the frame's budget, so a
+    // scroll finds them ready.
+    std::vector<int> firstRows;
+    std::vector<std::string> keys;
+    for (int strip = makeFrom; strip <= makeTo; ++strip) {
+        const bool shown = strip >= shownFrom && strip <= shownTo;
+        std::string key = keyOf(strip);
+        if (sprites_.Find(key) != nullptr ||
+            (!shown &&
+             rasterizedThisFrame_ + static_cast<int>(keys.size()) >= options_.rasterizationsPerFrame))
+            continue;
+        firstRows.push_back(strip * kStripRows);
+        keys.push_back(std::move(key));
+    }
+    if (!keys.empty()) {
+        sprites_.MakeRoomFor(keys.size() * static_cast<size_t>(width) * kStripRows * 4);
+        const std::vector<SDL_Surface*> made =
+            library_.RasterizeStrips(sprite, source, width, firstRows, kStripRows);
+        for (size_t i = 0; i < made.size(); ++i) {
+            if (made[i] != nullptr)
+                sprites_.Insert(keys[i], made[i]);
+        }
+        rasterizedThisFrame_ += static_cast<int>(keys.size());
+    }
+
+    const Modulation modulation{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+    for (int strip = shownFrom; strip <= shownTo; ++strip) {
+        const CachedImage* image = sprites_.Find(keyOf(strip));
+        if (image == nullptr || image->pixels == nullptr)
+            continue;  // logged by the library
+        const PixelSource pixels{static_cast<const uint32_t*>(image->pixels->pixels),
+                                 image->pixels->pitch / 4, image->width, image->height};
+        compositor_.BlendImage(DirectTarget(), ClipRect(), pixels, {0, 0, image->width, image->height},
+                               dest.x, dest.y + strip * kStripRows, modulation, image->opaque);
+    }
+    return true;
+}
+
+void SdlRenderDevice::DropStripsOutOfReach() {
+    // Without a disk cache a strip let go would be rasterized again: the cache's budget
+    // decides instead, as for any picture.
+    for (auto it = strips_.begin(); it != strips_.end();) {
+        if (it->second == frame_ || !library_.KeepsRasterizations()) {
+            ++it;
+            continue;
+        }
+        sprites_.Erase(it->first);
+        it = strips_.erase(it);
+    }
 }
 
 SdlRenderDevice::Placement SdlRenderDevice::Place(int tw, int th, const PixelFrame& frame, const Fill& fill) {

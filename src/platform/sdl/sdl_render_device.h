@@ -25,6 +25,12 @@
 // `rasterizationsPerFrame` a frame, so an animation never stalls a frame. Missing or broken
 // sprites are drawn as a soft grey-pink placeholder and logged once per name.
 //
+// On software targets a large SVG taller than the area it is shown in (a map's segment under
+// its scroll view) is kept in strips of kStripRows rows: only the strips in that area and a
+// margin beside it are made. With a disk cache, the strips further away than kStripKeep pixels
+// are let go at the end of each frame, so a tall picture costs the memory of what is shown,
+// not of itself; scrolled back, a strip is read again from the disk.
+//
 // Software targets (the offscreen surface) draw most things straight into their pixels
 // (pixel_compositor.h); SDL_Renderer draws what is turned, mirrored or clock-wiped, and
 // everything on a GPU target.
@@ -142,12 +148,21 @@ public:
     bool IsOffscreen() const { return surface_ != nullptr; }
     const TextureCache& spriteCache() const { return sprites_; }
     const TextureCache& textCache() const { return text_.textures(); }
+    // SVG rasterizations done so far (not read back from the disk cache).
+    int SpriteRasterizations() const { return library_.Rasterizations(); }
     bool HasFont() { return text_.HasFont(); }
     // True when the last frame drew a sprite at a stand-in size: the same frame drawn again
     // soon looks sharper, so it is not yet the final picture.
     bool DrewStandIns() const { return drewStandIns_; }
 
 private:
+    // Strips of tall pictures (see above): their height, the margin within which they are made
+    // ahead of being shown, and the distance within which they are kept, in target pixels.
+    static constexpr int kStripRows = 256;
+    static constexpr float kStripMargin = kStripRows / 2.0f;
+    static constexpr float kStripKeep = 1.5f * kStripRows;
+    static constexpr long kStripsFromPixels = 640 * 640;
+
     // Frames a size must be asked for in a row before it is rasterized (when another size of
     // the sprite can stand in).
     static constexpr uint64_t kStillFrames = 3;
@@ -174,6 +189,9 @@ private:
     void RefreshTargetSize();
     PixelFrame FrameOf(const DrawRect& rect) const;
     CachedImage* SpriteImage(const std::string& sprite, const SpriteSource& source, int width, int height);
+    bool DrawInStrips(const std::string& sprite, const SpriteSource& source, int width, int height,
+                      const PixelFrame& frame, Color tint);
+    void DropStripsOutOfReach();
     bool SizeHeldStill(const std::string& key);
     void ForgetOldSizeRequests();
     void DrawPlaceholder(const DrawRect& rect, float alpha);
@@ -205,6 +223,7 @@ private:
     std::string key_;                                  // sprite cache keys are built here
     std::string scene_;                                // the scene the last frame showed
     std::map<std::string, SizeRequest> sizeRequests_;  // uncached sprite sizes asked for lately
+    std::map<std::string, uint64_t> strips_;           // strips in reach, with the last frame they were
     uint64_t frame_ = 0;
     int rasterizedThisFrame_ = 0;
     bool barsPainted_ = false;

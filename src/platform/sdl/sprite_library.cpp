@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -133,81 +134,127 @@ void CopyBand(const SDL_Surface* band, SDL_Surface* out, int firstRow, int rows)
     }
 }
 
+// An SVG document cut into horizontal bands at one width: each band is the same document with
+// its root element's viewBox narrowed to the band, so it lands on exactly the pixels it would
+// have in one piece. Works when the root element has a plain size and a viewBox of the same
+// aspect, and no preserveAspectRatio.
+class BandedSvg {
+public:
+    bool Prepare(const std::string& svg, int width) {
+        const size_t open = svg.find("<svg");
+        const size_t close = open == std::string::npos ? open : svg.find('>', open);
+        if (close == std::string::npos || width <= 0)
+            return false;
+        const std::string tag = svg.substr(open, close - open);
+        const std::optional<Vec2> size = SvgDeclaredSize(svg);
+        const std::optional<std::string> viewBoxText = Attribute(tag, "viewBox");
+        if (!size || !viewBoxText || !ReadViewBox(*viewBoxText, box_) ||
+            Attribute(tag, "preserveAspectRatio") ||
+            std::fabs(box_[2] / box_[3] - size->x / size->y) > 1e-4f * (size->x / size->y))
+            return false;
+        size_ = *size;
+        width_ = width;
+        // SDL_image's own arithmetic for a width-only request: scale, then the rounded-up size.
+        scale_ = static_cast<float>(width) / size_.x;
+        height_ = static_cast<int>(std::ceil(size_.y * scale_));
+        rest_ = tag.substr(4);
+        for (const char* name : {"width", "height", "viewBox"})
+            rest_ = WithoutAttribute(rest_, name);
+        before_ = svg.substr(0, open);
+        after_ = svg.substr(close);
+        return true;
+    }
+
+    int height() const { return height_; }
+
+    // Rasterizes rows [first, first + rows) of the picture into `out` (ARGB8888, as wide as
+    // the picture) from its row `outRow` on. False when the band cannot be made.
+    bool Into(int first, int rows, SDL_Surface* out, int outRow) const {
+        // The band in the document's units, and in its viewBox's.
+        const double bandHeight = rows / static_cast<double>(scale_);
+        const double viewTop = box_[1] + first / static_cast<double>(scale_) * box_[3] / size_.y;
+        const double viewHeight = bandHeight * box_[3] / size_.y;
+        char root[256];
+        SDL_snprintf(root, sizeof root, "<svg width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
+                     static_cast<double>(size_.x), bandHeight, static_cast<double>(box_[0]), viewTop,
+                     static_cast<double>(box_[2]), viewHeight);
+        SDL_Surface* band = DecodeSvg(before_ + root + rest_ + after_, width_, 0);
+        const bool ok = band != nullptr && band->w == width_ && band->h >= rows &&
+                        band->format->format == SDL_PIXELFORMAT_RGBA32;
+        if (ok)
+            CopyBand(band, out, outRow, rows);
+        SDL_FreeSurface(band);
+        return ok;
+    }
+
+private:
+    std::string before_, rest_, after_;
+    Vec2 size_;
+    float box_[4] = {};
+    float scale_ = 1;
+    int width_ = 0, height_ = 0;
+};
+
+// Runs work(i) for i in [0, count) on up to four threads, each taking the next index.
+void OnWorkers(int count, const std::function<void(int)>& work) {
+    const int threads =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(4, count));
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < count; i = next++)
+            work(i);
+    };
+    if (threads <= 1) {
+        worker();
+        return;
+    }
+    std::vector<std::thread> workers;
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(worker);
+    for (std::thread& w : workers)
+        w.join();
+}
+
 // Large images (the full-screen background takes over 60 ms) are rasterized in horizontal
-// bands on several threads: each band is the same document with its root element's viewBox
-// narrowed to the band, so it lands on exactly the pixels it would have in one piece.
-// There are more bands than threads, and each thread copies its band into the image and
-// frees it before taking the next, so the pixels made on the side stay a fraction of the
-// image instead of a second copy of it.
-// Null when the document's root element does not allow it (no plain size and viewBox of the
-// same aspect, or a preserveAspectRatio) or a band fails; the caller then rasterizes whole.
+// bands on several threads. There are more bands than threads, and each thread copies its
+// band into the image and frees it before taking the next, so the pixels made on the side
+// stay a fraction of the image instead of a second copy of it.
+// Null when the document's root element does not allow it or a band fails; the caller then
+// rasterizes whole.
 constexpr int kBandedFromPixels = 640 * 640;
 constexpr int kBandsPerThread = 4;
 
 SDL_Surface* RasterizeInBands(const std::string& svg, int width) {
     const unsigned threads = std::min(4u, std::thread::hardware_concurrency());
-    const size_t open = svg.find("<svg");
-    const size_t close = open == std::string::npos ? open : svg.find('>', open);
-    if (threads < 2 || close == std::string::npos)
+    BandedSvg document;
+    if (threads < 2 || !document.Prepare(svg, width))
         return nullptr;
-    const std::string tag = svg.substr(open, close - open);
-    const std::optional<Vec2> size = SvgDeclaredSize(svg);
-    const std::optional<std::string> viewBoxText = Attribute(tag, "viewBox");
-    float box[4] = {};
-    if (!size || !viewBoxText || !ReadViewBox(*viewBoxText, box) || Attribute(tag, "preserveAspectRatio") ||
-        std::fabs(box[2] / box[3] - size->x / size->y) > 1e-4f * (size->x / size->y))
-        return nullptr;
-    // SDL_image's own arithmetic for a width-only request: scale, then the rounded-up size.
-    const float scale = static_cast<float>(width) / size->x;
-    const int height = static_cast<int>(std::ceil(size->y * scale));
+    const int height = document.height();
     if (static_cast<long>(width) * height < kBandedFromPixels)
         return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr)
         return nullptr;
-
-    std::string rest = tag.substr(4);
-    for (const char* name : {"width", "height", "viewBox"})
-        rest = WithoutAttribute(rest, name);
-    const std::string before = svg.substr(0, open), after = svg.substr(close);
     const int bandCount = static_cast<int>(threads) * kBandsPerThread;
     const int bandRows = (height + bandCount - 1) / bandCount;
-    std::atomic<int> next{0};
     std::atomic<bool> failed{false};
-    auto work = [&] {
-        for (int i = next++; i < bandCount && !failed; i = next++) {
-            const int first = i * bandRows;
-            const int rows = std::min(bandRows, height - first);
-            if (rows <= 0)
-                return;
-            // The band in the document's units, and in its viewBox's.
-            const double bandHeight = rows / static_cast<double>(scale);
-            const double viewTop = box[1] + first / static_cast<double>(scale) * box[3] / size->y;
-            const double viewHeight = bandHeight * box[3] / size->y;
-            char root[256];
-            SDL_snprintf(root, sizeof root,
-                         "<svg width=\"%.9g\" height=\"%.9g\" viewBox=\"%.9g %.9g %.9g %.9g\"",
-                         static_cast<double>(size->x), bandHeight, static_cast<double>(box[0]), viewTop,
-                         static_cast<double>(box[2]), viewHeight);
-            SDL_Surface* band = DecodeSvg(before + root + rest + after, width, 0);
-            if (band == nullptr || band->w != width || band->h < rows ||
-                band->format->format != SDL_PIXELFORMAT_RGBA32)
-                failed = true;
-            else
-                CopyBand(band, out, first, rows);  // rows of its own: no other thread writes them
-            SDL_FreeSurface(band);
-        }
-    };
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < threads; ++i)
-        workers.emplace_back(work);
-    for (std::thread& worker : workers)
-        worker.join();
+    OnWorkers(bandCount, [&](int i) {
+        const int first = i * bandRows;
+        const int rows = std::min(bandRows, height - first);
+        // rows of its own: no other thread writes them
+        if (rows > 0 && !failed && !document.Into(first, rows, out, first))
+            failed = true;
+    });
     if (failed) {
         SDL_FreeSurface(out);
         return nullptr;
     }
     return out;
+}
+
+// The name a strip of a sprite is kept under on disk.
+std::string StripName(const std::string& sprite, int firstRow) {
+    return sprite + "@" + std::to_string(firstRow);
 }
 
 }  // namespace
@@ -276,6 +323,8 @@ const SpriteSource* SpriteLibrary::Find(const std::string& sprite) {
         return nullptr;
     }
     source.hash = HashBytes(source.bytes.data(), source.bytes.size());
+    if (source.svg)
+        source.cutsIntoStrips = BandedSvg().Prepare(source.bytes, kProbeWidth);
     if (source.svg) {
         if (const std::optional<Vec2> declared = SvgDeclaredSize(source.bytes)) {
             source.naturalSize = *declared;
@@ -322,6 +371,55 @@ SDL_Surface* SpriteLibrary::Rasterize(const std::string& sprite, const SpriteSou
     }
     rasterCache_.Store(sprite, source.hash, width, height, surface);
     return surface;
+}
+
+std::optional<int> SpriteLibrary::StripPictureHeight(const SpriteSource& source, int width) {
+    if (!source.svg || !source.cutsIntoStrips || width <= 0 || !(source.naturalSize.x > 0))
+        return std::nullopt;
+    // The arithmetic of BandedSvg::Prepare, without copying the document.
+    return static_cast<int>(
+        std::ceil(source.naturalSize.y * (static_cast<float>(width) / source.naturalSize.x)));
+}
+
+std::vector<SDL_Surface*> SpriteLibrary::RasterizeStrips(const std::string& sprite,
+                                                         const SpriteSource& source, int width,
+                                                         const std::vector<int>& firstRows, int stripRows) {
+    std::vector<SDL_Surface*> strips(firstRows.size(), nullptr);
+    const std::optional<int> height = StripPictureHeight(source, width);
+    if (!height || stripRows <= 0)
+        return strips;
+    auto rowsOf = [&](size_t i) { return std::min(stripRows, *height - firstRows[i]); };
+    std::vector<size_t> missing;
+    for (size_t i = 0; i < firstRows.size(); ++i) {
+        if (firstRows[i] < 0 || rowsOf(i) <= 0)
+            continue;
+        strips[i] = rasterCache_.Load(StripName(sprite, firstRows[i]), source.hash, width, rowsOf(i));
+        if (strips[i] == nullptr)
+            missing.push_back(i);
+    }
+    if (missing.empty())
+        return strips;
+    BandedSvg document;
+    if (!document.Prepare(source.bytes, width) || document.height() != *height)
+        return strips;
+    for (const size_t i : missing)
+        strips[i] = SDL_CreateRGBSurfaceWithFormat(0, width, rowsOf(i), 32, SDL_PIXELFORMAT_ARGB8888);
+    OnWorkers(static_cast<int>(missing.size()), [&](int k) {
+        const size_t i = missing[static_cast<size_t>(k)];
+        if (strips[i] != nullptr && !document.Into(firstRows[i], rowsOf(i), strips[i], 0)) {
+            SDL_FreeSurface(strips[i]);
+            strips[i] = nullptr;
+        }
+    });
+    for (const size_t i : missing) {
+        rasterizations_ += 1;
+        if (strips[i] == nullptr) {
+            ReportBroken(sprite, "cannot rasterize rows of " + source.path + ": " + IMG_GetError());
+            continue;
+        }
+        rasterCache_.Store(StripName(sprite, firstRows[i]), source.hash, width, rowsOf(i), strips[i]);
+    }
+    return strips;
 }
 
 size_t SpriteLibrary::BrokenCount() const {

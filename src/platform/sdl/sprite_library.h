@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/sdl/raster_cache.h"
@@ -31,8 +32,9 @@ struct SpriteSource {
     std::string path;   // the file it came from
     std::string bytes;  // the file's contents (SVG text or PNG data)
     bool svg = false;
-    Vec2 naturalSize;   // the SVG's own size, or the PNG's pixels
-    uint64_t hash = 0;  // of `bytes`
+    Vec2 naturalSize;             // the SVG's own size, or the PNG's pixels
+    uint64_t hash = 0;            // of `bytes`
+    bool cutsIntoStrips = false;  // an SVG whose rows can be rasterized apart (RasterizeStrips)
 };
 
 // The width and height an SVG document states for itself: its <svg> element's width and
@@ -51,6 +53,17 @@ public:
     // covering the size), a PNG at its own size. Null (and one log line per sprite) on
     // failure. The caller frees it.
     SDL_Surface* Rasterize(const std::string& sprite, const SpriteSource& source, int width, int height);
+
+    // Strips of a large SVG: rows [first, first + stripRows) of the picture Rasterize makes at
+    // `width` and its own aspect, for each first row asked, as new ARGB8888 surfaces the caller
+    // frees (the last strip may be shorter). They are read back from the disk cache where it
+    // has them, else rasterized on up to four threads and stored. A strip that cannot be made
+    // is null (and the sprite logged once).
+    std::vector<SDL_Surface*> RasterizeStrips(const std::string& sprite, const SpriteSource& source,
+                                              int width, const std::vector<int>& firstRows, int stripRows);
+    // The height of the picture RasterizeStrips cuts at `width`; nothing when the SVG cannot be
+    // cut into strips (its root element has no plain size and viewBox of the same aspect).
+    static std::optional<int> StripPictureHeight(const SpriteSource& source, int width);
 
     // Whether rasterized sizes are kept on disk, so dropping one costs only reading it back.
     bool KeepsRasterizations() const { return rasterCache_.Enabled(); }

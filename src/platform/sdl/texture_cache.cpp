@@ -51,13 +51,17 @@ CachedImage* TextureCache::Find(const std::string& key) {
     return &it->second.image;
 }
 
-CachedImage* TextureCache::Insert(const std::string& key, SDL_Surface* pixels) {
+void TextureCache::Erase(const std::string& key) {
     if (auto old = entries_.find(key); old != entries_.end()) {
         bytes_ -= old->second.image.countedBytes;
         Release(old->second.image);
         ages_.erase(old->second.age);
         entries_.erase(old);
     }
+}
+
+CachedImage* TextureCache::Insert(const std::string& key, SDL_Surface* pixels) {
+    Erase(key);
     Entry entry;
     entry.image.pixels = pixels;
     entry.image.width = pixels->w;

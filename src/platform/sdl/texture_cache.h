@@ -52,6 +52,8 @@ public:
     SDL_Texture* TextureOf(CachedImage& image, SDL_Renderer* renderer, bool keepPixels);
     // Every cached image whose key starts with the prefix (not marked as used).
     std::vector<CachedImage*> WithPrefix(const std::string& prefix);
+    // Destroys the image of the key, if there is one.
+    void Erase(const std::string& key);
     // Destroys every texture; images that kept no pixels go with them.
     void DropTextures();
     void Clear();
