@@ -171,6 +171,21 @@ TEST_F(ThemePanelTest, TheSwitchFiresAtOnceAndSlidesNinetyUnitsInWholeStepsOverA
 }
 
 // What "dark_mode" holds at start (-1: missing) and whether dark mode is on.
+// The card's frame picture stretches with the card, its top border too (56 of its 960 units).
+// The theme panel's tall card keeps its title as far below that border as the home menu's.
+TEST_F(ThemePanelTest, TheTitleSitsAsFarBelowTheCardsTopBorderAsOnTheOtherPanels) {
+    OpenThemePanel();
+    const auto margin = [this](const char* name) {
+        const Object& panel = *world.engine().FindIncludingInactive(name);
+        const Object& card = *panel.FindChild("frame");
+        const Object& title = *panel.FindChild("title");
+        const float borderBottom = card.localPosition.y + card.size.y / 2 - card.size.y * 56 / 960;
+        return borderBottom - (title.localPosition.y + title.size.y / 2);
+    };
+    EXPECT_NEAR(margin("themePanel"), margin("menuPanel"), 1.0f);
+    EXPECT_NEAR(margin("themePanel"), margin("LanguagePanel"), 1.0f);
+}
+
 struct DarkStart {
     int stored;
     bool on;
