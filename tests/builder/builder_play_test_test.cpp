@@ -76,6 +76,17 @@ protected:
         return *test;
     }
 
+    // Presses the play-test button of a layout that cannot be tested: the editor stays, nothing
+    // is handed over, and the status line's text (why) is returned.
+    std::string RefusedPlayTest() {
+        EXPECT_TRUE(world->Tap("playTestButton"));
+        world->StepFrames(2);
+        EXPECT_EQ(world->engine().activeScene(), scene_names::kLevelBuilder);
+        EXPECT_FALSE(PlayTestWaiting(world->engine()));
+        const Object* status = world->engine().Find("editorStatus");
+        return status != nullptr ? status->GetComponent<Text>()->text : "no status line";
+    }
+
     // The winning move of LayOutOneMergeLevel, then the won panel.
     void WinTheTest() {
         world->ReleaseKeys({Key::Left});
@@ -266,15 +277,19 @@ TEST_F(PlayTestTest, ALayoutTheBoardWouldRefuseStaysInTheEditorAndSaysWhy) {
     StartEditor();
     // The record the builder creates has no spawn values and no time cap.
     Press(1, 1);
-    ASSERT_TRUE(world->Tap("playTestButton"));
-    world->StepFrames(2);
-    EXPECT_EQ(world->engine().activeScene(), scene_names::kLevelBuilder);
-    EXPECT_FALSE(PlayTestWaiting(world->engine()));
-    const Object* status = world->engine().Find("editorStatus");
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->GetComponent<Text>()->text, StartPlayTest(board(), 1).faults.front());
-    EXPECT_NE(status->GetComponent<Text>()->text.find("level1.json: "), std::string::npos);
+    const std::string status = RefusedPlayTest();
+    EXPECT_EQ(status, StartPlayTest(board(), 1).faults.front());
+    EXPECT_NE(status.find("level1.json: "), std::string::npos);
     EXPECT_FALSE(DataFileExists(SnapshotFileName())) << "a refused test saves nothing";
+}
+
+TEST_F(PlayTestTest, ALayoutThatCannotBeSavedStaysInTheEditor) {
+    StartEditor();
+    LayOutOneMergeLevel();
+    // A folder where the snapshot goes: the save fails, so leaving would lose the layout.
+    fs::create_directories(dataDir.path / SnapshotFileName() / "taken");
+    EXPECT_EQ(RefusedPlayTest(), "The layout could not be saved, so the editor stays open");
+    EXPECT_EQ(board().Picture(), "N N 32 0 \nN N N N \nN N N N \n4 4 N N \n");
 }
 
 }  // namespace
