@@ -2,6 +2,10 @@
 // renderer, with the clouds drifting: the shipped game's world (GameWorld), its home scene
 // after ten seconds, so the spawner has put its clouds in the sky.
 //
+//   HomeFrame/Clouds             the home screen itself (the daily-reward panel that opens
+//                                on a first start closed, as after a claim)
+//   HomeFrame/UnderDailyReward   with that panel open over it
+//
 //   build/release/bench/shell/home_frame_bench
 
 #include <benchmark/benchmark.h>
@@ -11,13 +15,14 @@
 
 #include "app/game_world.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/sdl/sdl_render_device.h"
 #include "platform/ui/draw_frame.h"
 
 namespace qb {
 namespace {
 
-void HomeFrame(benchmark::State& state) {
+void HomeFrame(benchmark::State& state, bool dailyRewardOpen) {
     const std::filesystem::path dataDir =
         std::filesystem::temp_directory_path() / ("quibblox-home-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dataDir);
@@ -36,6 +41,9 @@ void HomeFrame(benchmark::State& state) {
             if (frame % 30 == 0)
                 world.DrawOffscreen();  // every sprite size rasterized before the timing
         }
+        if (Object* panel = world.engine().FindIncludingInactive("DailyRewards");
+            panel != nullptr && !dailyRewardOpen)
+            panel->SetActive(false);
         for (auto _ : state) {
             world.Step(1.0f / 60);
             world.DrawOffscreen();
@@ -43,7 +51,8 @@ void HomeFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(dataDir);
 }
-BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeFrame, Clouds, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeFrame, UnderDailyReward, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace qb

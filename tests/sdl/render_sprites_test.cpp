@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/sdl/raster_cache.h"
 #include "sdl_fixture.h"
 
 namespace qb::test {
@@ -71,6 +72,37 @@ TEST_F(SpriteTest, RasterizesEachDrawnSizeOnceAndKnowsItsAspect) {
         DrawOne("test/green", {{540, 960}, {200, 200}});
     EXPECT_EQ(device_->spriteCache().Count(), 2u);
     EXPECT_EQ(device_->spriteCache().Bytes(), size_t{400 * 400 * 4 + 200 * 200 * 4});
+}
+
+// A size of another aspect than the art's (a frame or a button drawn wider than its SVG) is
+// rasterized stretched to exactly that size, so it is drawn 1:1 and not scaled every frame;
+// a picture an older build kept on disk at the covering size is made again.
+TEST_F(SpriteTest, ASizeOfAnotherAspectIsRasterizedStretchedToIt) {
+    for (const bool olderDiskEntry : {false, true}) {
+        SdlRenderDevice::Options options;
+        options.rasterCacheDir = resources_.path() / ("stretch" + std::to_string(olderDiskEntry));
+        if (olderDiskEntry) {
+            SDL_Surface* cover = SDL_CreateRGBSurfaceWithFormat(0, 400, 400, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(cover, nullptr, 0xff00ff00u);
+            RasterCache(options.rasterCacheDir)
+                .Store("test/red_over_blue", HashBytes(kRedOverBlue.data(), kRedOverBlue.size()), 400, 200,
+                       cover);
+            SDL_FreeSurface(cover);
+        }
+        auto device = MakeDevice(1080, 1920, options);
+        device->BeginFrame(kBackground);
+        device->DrawSprite("test/red_over_blue", {{540, 960}, {400, 200}}, Color::White(), {});
+        device->EndFrame();
+        EXPECT_EQ(device->spriteCache().Count(), 1u);
+        EXPECT_EQ(device->spriteCache().Bytes(), size_t{400 * 200 * 4}) << olderDiskEntry;
+        const PixelImage image = Pixels(*device);
+        for (const float x : {345.0f, 540.0f, 735.0f}) {
+            EXPECT_TRUE(Near(At(image, *device, {x, 1050}), kRed)) << x << " " << olderDiskEntry;
+            EXPECT_TRUE(Near(At(image, *device, {x, 870}), kBlue)) << x << " " << olderDiskEntry;
+        }
+        EXPECT_TRUE(Near(At(image, *device, {540, 1065}), kBackground));
+        EXPECT_TRUE(Near(At(image, *device, {540, 855}), kBackground));
+    }
 }
 
 TEST_F(SpriteTest, AGrowingSpriteIsScaledFromACachedSizeUntilItHoldsStill) {

@@ -550,7 +550,8 @@ CachedImage* SdlRenderDevice::SpriteImage(const std::string& sprite, const Sprit
     }
     const std::string key = key_;
     sprites_.MakeRoomFor(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    SDL_Surface* surface = ToArgb8888(library_.Rasterize(sprite, source, width, height));
+    SDL_Surface* surface =
+        ToArgb8888(library_.Rasterize(sprite, source, width, height, SpriteLibrary::Fit::Stretch));
     if (surface == nullptr)
         return nullptr;
     rasterizedThisFrame_ += 1;

@@ -252,6 +252,34 @@ SDL_Surface* RasterizeInBands(const std::string& svg, int width) {
     return out;
 }
 
+// The document with its root element sized to width x height and its viewBox stretched to
+// fill it (preserveAspectRatio="none"); nothing when the root element has no viewBox and no
+// plain size to make one from.
+std::optional<std::string> StretchedTo(const std::string& svg, int width, int height) {
+    const size_t open = svg.find("<svg");
+    const size_t close = open == std::string::npos ? open : svg.find('>', open);
+    if (close == std::string::npos || width <= 0 || height <= 0)
+        return std::nullopt;
+    const std::string tag = svg.substr(open, close - open);
+    std::string viewBox;
+    if (const std::optional<std::string> own = Attribute(tag, "viewBox")) {
+        viewBox = *own;
+    } else if (const std::optional<Vec2> size = SvgDeclaredSize(svg)) {
+        char box[96];
+        SDL_snprintf(box, sizeof box, "0 0 %.9g %.9g", static_cast<double>(size->x),
+                     static_cast<double>(size->y));
+        viewBox = box;
+    } else {
+        return std::nullopt;
+    }
+    std::string rest = tag.substr(4);
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        rest = WithoutAttribute(rest, name);
+    return svg.substr(0, open) + "<svg width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" viewBox=\"" + viewBox + "\" preserveAspectRatio=\"none\"" + rest +
+           svg.substr(close);
+}
+
 // The name a strip of a sprite is kept under on disk.
 std::string StripName(const std::string& sprite, int firstRow) {
     return sprite + "@" + std::to_string(firstRow);
@@ -344,24 +372,43 @@ const SpriteSource* SpriteLibrary::Find(const std::string& sprite) {
 }
 
 SDL_Surface* SpriteLibrary::Rasterize(const std::string& sprite, const SpriteSource& source, int width,
-                                      int height) {
+                                      int height, Fit fit) {
     if (!source.svg) {
         SDL_Surface* surface = ToArgb8888(DecodePng(source.bytes));
         if (surface == nullptr)
             ReportBroken(sprite, "cannot decode " + source.path + ": " + IMG_GetError());
         return surface;
     }
-    if (SDL_Surface* stored = rasterCache_.Load(sprite, source.hash, width, height))
-        return stored;
-    // SDL_image keeps the SVG's aspect and fits it inside the size given; ask for the
-    // dimension that makes it cover the whole size, so any stretch to the drawn rectangle
-    // only ever shrinks.
+    // SDL_image keeps the SVG's aspect and fits it inside the size given. To cover, the side
+    // that covers the size is asked for, so any stretch to the drawn rectangle only ever
+    // shrinks. To stretch (a frame or a button drawn wider than its art, which is then drawn
+    // 1:1 and not scaled on every frame), the document is rasterized stretched to the size;
+    // a root element that does not allow that is covered instead.
     const float coverX = static_cast<float>(width) / source.naturalSize.x;
     const float coverY = static_cast<float>(height) / source.naturalSize.y;
-    SDL_Surface* surface = coverX >= coverY ? RasterizeInBands(source.bytes, std::max(width, 1)) : nullptr;
+    const bool byWidth = coverX >= coverY;
+    const bool ownAspect = byWidth ? static_cast<int>(std::ceil(source.naturalSize.y * coverX)) == height
+                                   : static_cast<int>(std::ceil(source.naturalSize.x * coverY)) == width;
+    const std::optional<std::string> stretched =
+        ownAspect || fit == Fit::Cover ? std::nullopt : StretchedTo(source.bytes, width, height);
+    if (SDL_Surface* stored = rasterCache_.Load(sprite, source.hash, width, height)) {
+        if (!stretched || (stored->w == width && stored->h == height))
+            return stored;
+        SDL_FreeSurface(stored);  // covered when it was kept: made again
+    }
+    SDL_Surface* surface = nullptr;
+    if (stretched) {
+        surface = ToArgb8888(DecodeSvg(*stretched, width, height));
+        if (surface != nullptr && (surface->w != width || surface->h != height)) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+    }
+    if (surface == nullptr && byWidth)
+        surface = RasterizeInBands(source.bytes, std::max(width, 1));
     if (surface == nullptr) {
-        surface = ToArgb8888(coverX >= coverY ? DecodeSvg(source.bytes, std::max(width, 1), 0)
-                                              : DecodeSvg(source.bytes, 0, std::max(height, 1)));
+        surface = ToArgb8888(byWidth ? DecodeSvg(source.bytes, std::max(width, 1), 0)
+                                     : DecodeSvg(source.bytes, 0, std::max(height, 1)));
     }
     rasterizations_ += 1;
     if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {

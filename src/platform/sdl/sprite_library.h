@@ -49,10 +49,14 @@ public:
     // The sprite's source, loaded on first use; null for a broken sprite.
     const SpriteSource* Find(const std::string& sprite);
 
-    // A new ARGB8888 surface of the sprite: an SVG at the pixel size (keeping its aspect,
-    // covering the size), a PNG at its own size. Null (and one log line per sprite) on
-    // failure. The caller frees it.
-    SDL_Surface* Rasterize(const std::string& sprite, const SpriteSource& source, int width, int height);
+    // How an SVG meets a size of another aspect than its own: keeping its aspect and covering
+    // the size (one side larger), or stretched to exactly the size.
+    enum class Fit { Cover, Stretch };
+
+    // A new ARGB8888 surface of the sprite: an SVG at the pixel size (fitted as asked), a PNG
+    // at its own size. Null (and one log line per sprite) on failure. The caller frees it.
+    SDL_Surface* Rasterize(const std::string& sprite, const SpriteSource& source, int width, int height,
+                           Fit fit = Fit::Cover);
 
     // Strips of a large SVG: rows [first, first + stripRows) of the picture Rasterize makes at
     // `width` and its own aspect, for each first row asked, as new ARGB8888 surfaces the caller
