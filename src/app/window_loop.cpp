@@ -130,6 +130,8 @@ bool WindowLoop::Frame(float fixedStep) {
     const bool redraw = window_->TakeRedrawRequest();
     if (PictureChanged() || redraw) {
         DrawFrame(engine, *device_);
+        if (!drawnOnce_)
+            window_->ShowIcon();  // the first frame is shown first
         drawnOnce_ = true;
         counts_.drawn += 1;
         unchangedFrames_ = 0;

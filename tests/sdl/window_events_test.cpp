@@ -67,6 +67,31 @@ protected:
     std::vector<bool> pauses_;
 };
 
+// Opening the window points Xlib at an empty Compose table only while the display opens: the
+// variable is as it was afterwards (a table the player named is never touched), and the
+// window takes no typed text.
+TEST(WindowStartTest, OpeningLeavesTheComposeVariableAsItWasAndTakesNoTypedText) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const char* before : {static_cast<const char*>(nullptr), "/home/player/.XCompose"}) {
+        if (before != nullptr)
+            setenv("XCOMPOSEFILE", before, 1);
+        else
+            unsetenv("XCOMPOSEFILE");
+        std::string error;
+        auto window = SdlWindow::Create({.width = 540, .height = 960, .hidden = true}, &error);
+        ASSERT_NE(window, nullptr) << error;
+        const char* after = std::getenv("XCOMPOSEFILE");
+        if (before != nullptr) {
+            ASSERT_NE(after, nullptr);
+            EXPECT_STREQ(after, before);
+        } else {
+            EXPECT_EQ(after, nullptr) << after;
+        }
+        EXPECT_FALSE(SDL_IsTextInputActive());
+    }
+    unsetenv("XCOMPOSEFILE");
+}
+
 TEST_F(WindowEventTest, MouseIsFingerZeroInYUpPixels) {
     EXPECT_EQ(window_->ScreenSize(), (Vec2{540, 960}));
     Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -35,6 +36,29 @@ void SetIcon(SDL_Window* window, const std::string& file) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
 }
+
+// The game reads no typed text, so Xlib's input method need not read the locale's Compose
+// table while SDL opens the display: on a UTF-8 locale that is about 8 ms, a third of opening
+// the display. XCOMPOSEFILE names the table; it points at an empty one for that moment,
+// unless the player named one, and is put back at once, so that programs the game starts (a
+// browser for a link) read theirs.
+class ComposeTableSkipped {
+public:
+    ComposeTableSkipped() : skipped_(std::getenv(kVariable) == nullptr) {
+        if (skipped_)
+            setenv(kVariable, "/dev/null", 1);
+    }
+    ~ComposeTableSkipped() {
+        if (skipped_)
+            unsetenv(kVariable);
+    }
+    ComposeTableSkipped(const ComposeTableSkipped&) = delete;
+    ComposeTableSkipped& operator=(const ComposeTableSkipped&) = delete;
+
+private:
+    static constexpr const char* kVariable = "XCOMPOSEFILE";
+    bool skipped_;
+};
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -72,8 +96,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
             Log::Error(why);
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        return fail(std::string("Cannot open a window: the video system did not start: ") + SDL_GetError());
+    {
+        const ComposeTableSkipped noComposeTable;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            return fail(std::string("Cannot open a window: the video system did not start: ") +
+                        SDL_GetError());
+    }
+    // SDL takes typed text from the start on a desktop; the game has no text field to take it.
+    SDL_StopTextInput();
     // The mouse is our finger 0 already; touches must not come back as mouse clicks too.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -95,14 +125,20 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const Options& options, std::string
         return fail(why);
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
-    if (!options.icon.empty())
-        SetIcon(window, options.icon);
     std::unique_ptr<SdlWindow> made(new SdlWindow(window));
+    made->iconFile_ = options.icon;
     if (fit && !options.fullscreen) {
         made->FitToDisplay();
         made->refitOnceFramed_ = true;
     }
     return made;
+}
+
+void SdlWindow::ShowIcon() {
+    if (iconFile_.empty())
+        return;
+    SetIcon(window_, iconFile_);
+    iconFile_.clear();
 }
 
 SDL_Point SdlWindow::FitPortrait(int usableWidth, int usableHeight, int frameHeight) {

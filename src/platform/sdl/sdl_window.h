@@ -8,7 +8,9 @@
 // (CanvasLetterbox); the render device for the window draws with the same mapping. F11
 // toggles desktop full screen; where no window manager carries that out (the window keeps
 // its size), the window is made borderless and laid over the whole display instead.
-// The window's icon is the picture given as `icon` (an SVG or PNG file), when there is one.
+// The window's icon is the picture given as `icon` (an SVG or PNG file), when there is one,
+// set by ShowIcon() (after the first frame: rasterizing it would delay that frame). Typed
+// text is not taken (SDL_StopTextInput): the game has no text field.
 //
 // PumpEvents() drains SDL's queue once a frame, before the engine steps, and feeds qb::Input:
 //   - the mouse as one finger (down, move while held, up); real touches as further fingers.
@@ -63,6 +65,8 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     SDL_Window* handle() const { return window_; }
+    // Sets the icon given at creation; later calls do nothing.
+    void ShowIcon();
 
     // Handles every pending event; input goes to `input`.
     void PumpEvents(Input& input);
@@ -99,6 +103,7 @@ private:
     void ReleaseFinger(int64_t source);
 
     SDL_Window* window_;
+    std::string iconFile_;  // until ShowIcon sets it
     std::function<void(bool)> onPause_;
     bool quitRequested_ = false;
     bool paused_ = false;
