@@ -6,6 +6,10 @@
 
 namespace qb {
 
+void LocalizedText::OnEnable() {
+    Refresh();
+}
+
 void LocalizedText::Start() {
     Refresh();
 }

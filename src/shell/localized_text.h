@@ -1,7 +1,9 @@
 #pragma once
 // LocalizedText: fills the label on its object with the language table's text for `key`.
 //
-// When it starts, and again whenever the registered LocalizationManager loads a table (the
+// When its object is shown (at once, so a panel opened in the middle of a frame draws its first
+// frame in the player's language, not in English until the next frame), when it starts, and
+// again whenever the registered LocalizationManager loads a table (the
 // manager calls Refresh on every label, hidden ones included), so labels follow a change of
 // language at once. Until a table has been loaded the label keeps the text the scene gave it
 // (a scene opened before its language, as in tests and `--scene` runs, still reads well).
@@ -22,6 +24,7 @@ public:
     void Refresh();
 
 protected:
+    void OnEnable() override;
     void Start() override;
 };
 
