@@ -37,6 +37,8 @@ ObjectTemplate DayTemplate(const Widgets& ui) {
         DailyRewardUI& entry = day.AddComponent<DailyRewardUI>();
         entry.imageRewardBackground = &ui.Plate(day, "background", {0, 0}, kDayCell, p.surface, 28, 5);
         entry.colorClaim = p.accent;
+        entry.textOnClaim = p.onAccent;
+        entry.textOnUnclaimed = p.onSurface;
         entry.textDay = &ui.Caption(day, "textDay", "", 38, {0, 85}, {160, 52}, p.onSurface);
         entry.imageReward = &ui.Picture(day, "imageReward", "", {0, 5}, {100, 100});
         entry.textReward = &ui.Caption(day, "textReward", "", 44, {0, -82}, {160, 56}, p.onSurface);
@@ -69,23 +71,17 @@ void BuildRewardPanel(const Widgets& ui, Object& canvas, DailyRewardsInterface& 
                                              });
 }
 
-}  // namespace
+// The palette the panel's look was built in. The panel outlives the home screen; when dark mode
+// has been switched since, the next home screen builds the look again in the new palette.
+class DailyRewardLook : public Component {
+public:
+    const Palette* palette = nullptr;
+};
 
-Object& BuildDailyRewardPanel(Engine& engine) {
-    const Widgets ui = SceneWidgets();
+// The panel's window (the card with the week, the countdown and the buttons) and its reward
+// panel, in `ui`'s palette, wired to `panel`.
+void BuildLook(const Widgets& ui, Object& canvas, DailyRewardsInterface& panel, size_t days) {
     const Palette& p = ui.palette();
-    Object& canvas = CreateCanvas(engine, "DailyRewards", kSortOrder);
-    DailyRewards& calendar = canvas.AddComponent<DailyRewards>();
-    if (DailyRewards::instance() != &calendar)
-        return DailyRewards::instance()->object();  // a copy: it is going, the live one stays
-    for (const DailyRewardDay& day : kDailyRewardWeek)
-        calendar.rewards.push_back(
-            {std::string(texts::kCoins.english), day.coins, "ui/coin", std::string(texts::kCoins.key)});
-
-    DailyRewardsInterface& panel = canvas.AddComponent<DailyRewardsInterface>();
-    canvas.AddComponent<IntegrationDailyRewards>();
-    panel.texts = {texts::kDay, texts::kComeBack, texts::kClaimNow, texts::kGotAmount, texts::kGotUnit};
-    panel.translate = Translated;
     panel.dayTemplate = DayTemplate(ui);
 
     const ModalParts window = ui.ModalPanel(canvas, "dailyRewardWindow", texts::kTitle, kCard);
@@ -95,7 +91,7 @@ Object& BuildDailyRewardPanel(Engine& engine) {
     Object& viewport = CreateUiObject(card, "scrollRect", {0, 170}, {780, 560});
     AddImage(viewport, "", {780, 560}, Color::Clear());
     ScrollView& scroll = viewport.AddComponent<ScrollView>();
-    const int rows = (static_cast<int>(calendar.rewards.size()) + kColumns - 1) / kColumns;
+    const int rows = (static_cast<int>(days) + kColumns - 1) / kColumns;
     Object& grid = CreateUiObject(viewport, "dailyRewardsGrid", {0, 0},
                                   {kColumns * kDayCell.x + (kColumns - 1) * kDaySpacing,
                                    static_cast<float>(rows) * (kDayCell.y + kDaySpacing) - kDaySpacing});
@@ -128,6 +124,52 @@ Object& BuildDailyRewardPanel(Engine& engine) {
         &ui.RoundButton(card, "buttonCloseWindow", "ui/icon_close", {kCard.x / 2 - 80, kCard.y / 2 - 75}, 120,
                         p.negative, call(&DailyRewardsInterface::CloseWindow));
     BuildRewardPanel(ui, canvas, panel);
+    canvas.GetComponent<DailyRewardLook>()->palette = &p;
+}
+
+// The live panel's look built again in the current palette: the calendar, its state and what is
+// shown stay; only the pictures and texts are made anew.
+void RestyleIfPaletteChanged(Object& canvas) {
+    DailyRewardLook* look = canvas.GetComponent<DailyRewardLook>();
+    DailyRewardsInterface* panel = canvas.GetComponent<DailyRewardsInterface>();
+    DailyRewards* calendar = canvas.GetComponent<DailyRewards>();
+    const Widgets ui = SceneWidgets();
+    if (look == nullptr || panel == nullptr || calendar == nullptr || look->palette == &ui.palette())
+        return;
+    const Object* reward = panel->panelReward.get();
+    const bool rewardShown = reward != nullptr && reward->activeSelf();
+    const std::string rewardText = panel->textReward ? panel->textReward->text : std::string();
+    const std::string rewardSprite = panel->imageReward ? panel->imageReward->sprite : std::string();
+    Engine& engine = canvas.engine();
+    for (const char* part : {"dailyRewardWindow", "panelReward"})
+        if (Object* old = canvas.FindChild(part))
+            engine.Destroy(*old);
+    BuildLook(ui, canvas, *panel, calendar->rewards.size());
+    panel->panelReward->SetActive(rewardShown);
+    panel->textReward->text = rewardText;
+    if (!rewardSprite.empty())
+        panel->imageReward->sprite = rewardSprite;
+    panel->RemakeEntries();
+}
+
+}  // namespace
+
+Object& BuildDailyRewardPanel(Engine& engine) {
+    const Widgets ui = SceneWidgets();
+    Object& canvas = CreateCanvas(engine, "DailyRewards", kSortOrder);
+    DailyRewards& calendar = canvas.AddComponent<DailyRewards>();
+    if (DailyRewards::instance() != &calendar)
+        return DailyRewards::instance()->object();  // a copy: it is going, the live one stays
+    for (const DailyRewardDay& day : kDailyRewardWeek)
+        calendar.rewards.push_back(
+            {std::string(texts::kCoins.english), day.coins, "ui/coin", std::string(texts::kCoins.key)});
+
+    DailyRewardsInterface& panel = canvas.AddComponent<DailyRewardsInterface>();
+    canvas.AddComponent<IntegrationDailyRewards>();
+    canvas.AddComponent<DailyRewardLook>();
+    panel.texts = {texts::kDay, texts::kComeBack, texts::kClaimNow, texts::kGotAmount, texts::kGotUnit};
+    panel.translate = Translated;
+    BuildLook(ui, canvas, panel, calendar.rewards.size());
 
     // Hidden until the home screen shows it; the calendar starts when first shown.
     canvas.SetActive(false);
@@ -135,8 +177,10 @@ Object& BuildDailyRewardPanel(Engine& engine) {
 }
 
 Object& EnsureDailyRewardPanel(Engine& engine) {
-    if (DailyRewards* live = DailyRewards::instance())
+    if (DailyRewards* live = DailyRewards::instance()) {
+        RestyleIfPaletteChanged(live->object());
         return live->object();
+    }
     return BuildDailyRewardPanel(engine);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // DailyRewardUI: one day of the calendar panel: "Day N", the amount (or the unit when the
 // amount is below 1), the reward's picture, and its state. Available and claimed days wear
-// `colorClaim`, the others `colorUnclaimed` (the picture's own colour when the entry is made);
-// a claimed day also shows its tick.
+// `colorClaim`, the others `colorUnclaimed` (the plate's own colour when the entry is made);
+// a claimed day also shows its tick. The day's texts wear `textOnClaim` or `textOnUnclaimed`
+// to match, so they read on either ground.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -32,6 +34,9 @@ public:
     Ref<Object> claimedMark;
     Color colorClaim = Color::White();
     Color colorUnclaimed = Color::White();
+    // The texts' colours on each ground; unset, the texts keep theirs.
+    std::optional<Color> textOnClaim;
+    std::optional<Color> textOnUnclaimed;
 
     // Shows the state.
     void Refresh();

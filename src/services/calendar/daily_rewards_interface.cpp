@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/core/engine.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/scroll_view.h"
@@ -95,14 +96,24 @@ void DailyRewardsInterface::CreateEntries() {
             continue;
         ui->day = static_cast<int>(i) + 1;
         ui->reward = dailyRewards_->rewards[i];
-        if (Image* picture = ui->imageReward.get()) {
+        if (Image* picture = ui->imageReward.get())
             picture->sprite = ui->reward.sprite;
-            ui->colorUnclaimed = picture->color;
-        }
+        // A day not yet reached keeps the plate the template gave it, in the screen's palette
+        // (the picture's own white would sit under texts drawn for the card).
+        if (Graphic* plate = ui->imageRewardBackground.get())
+            ui->colorUnclaimed = plate->color;
         if (Text* amount = ui->textReward.get())
             amount->text = ui->reward.reward >= 1 ? std::to_string(ui->reward.reward) : UnitOf(ui->reward);
         dailyRewardsUI.emplace_back(ui);
     }
+}
+
+void DailyRewardsInterface::RemakeEntries() {
+    dailyRewardsUI.clear();
+    if (!started_)
+        return;
+    CreateEntries();
+    UpdateUI();
 }
 
 void DailyRewardsInterface::UpdateUI() {

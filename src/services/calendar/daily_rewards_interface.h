@@ -72,6 +72,9 @@ public:
     TextLookup translate;
 
     void UpdateUI();
+    // The day entries made again from `dayTemplate` in `dailyRewardsGrid` (after the panel's look
+    // was built anew); before Start, Start makes them.
+    void RemakeEntries();
     void OnClaimPrize(int day);
     void OnInitialize(bool error, const std::string& message);
     void HideRewardPanel();
