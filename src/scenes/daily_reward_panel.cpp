@@ -138,6 +138,7 @@ void RestyleIfPaletteChanged(Object& canvas) {
         return;
     const Object* reward = panel->panelReward.get();
     const bool rewardShown = reward != nullptr && reward->activeSelf();
+    const bool doubleShown = panel->buttonDouble && panel->buttonDouble->activeSelf();
     const std::string rewardText = panel->textReward ? panel->textReward->text : std::string();
     const std::string rewardSprite = panel->imageReward ? panel->imageReward->sprite : std::string();
     Engine& engine = canvas.engine();
@@ -146,6 +147,7 @@ void RestyleIfPaletteChanged(Object& canvas) {
             engine.Destroy(*old);
     BuildLook(ui, canvas, *panel, calendar->rewards.size());
     panel->panelReward->SetActive(rewardShown);
+    panel->buttonDouble->SetActive(doubleShown);
     panel->textReward->text = rewardText;
     if (!rewardSprite.empty())
         panel->imageReward->sprite = rewardSprite;

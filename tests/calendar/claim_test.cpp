@@ -68,6 +68,34 @@ TEST_F(ClaimTest, AFiftyCoinDayGrantsStoresLogsAndArmsTheDoublingVideo) {
     EXPECT_TRUE(Shown("dailyRewardWindow")) << "the calendar stays open (keepOpen)";
 }
 
+TEST_F(ClaimTest, ThePanelDoublesAClaimOnceAndOffersItAgainForTheNextClaim) {
+    world.prefs().SetInt(Constants::PREFS_REMAINING_COINS, 1000);
+    world.services().rewardedVideo.SetAvailable(true);
+    OpenHomeAndPanel();
+    const struct {
+        int day;
+        int coins;
+    } kClaims[] = {{1, 50}, {2, 75}};
+    int balance = 1000;
+    for (const auto& claim : kClaims) {
+        SCOPED_TRACE(claim.day);
+        ASSERT_TRUE(world.Tap("buttonClaim"));
+        balance += claim.coins;
+        ASSERT_TRUE(Shown("buttonDouble")) << "a new claim can be doubled";
+        ASSERT_TRUE(world.Tap("buttonDouble"));
+        world.StepFrames(2);
+        balance += claim.coins;
+        EXPECT_EQ(Coins(), balance);
+        EXPECT_TRUE(Shown("panelReward")) << "the reward stays up to be collected";
+        EXPECT_FALSE(Shown("buttonDouble")) << "doubled once: no button to double it again";
+        EXPECT_FALSE(world.Tap("buttonDouble"));
+        world.StepFrames(2);
+        EXPECT_EQ(Coins(), balance);
+        ASSERT_TRUE(world.Tap("buttonCloseReward"));
+        Advance(30h);  // the next day on offer
+    }
+}
+
 TEST_F(ClaimTest, AVideoBeforeAnyClaimOfTheRunAddsNothingAndStillLogs) {
     world.prefs().SetInt(Constants::PREFS_REMAINING_COINS, 700);
     ASSERT_TRUE(world.LoadScene("HomeScreen"));

@@ -164,6 +164,9 @@ void DailyRewards::DoubleReward() {
     Services::GetAnalytics().LogEvent("daily_reward_doubled",
                                       {AnalyticsParameter::Integer("reward_coins", amount),
                                        AnalyticsParameter::Integer("coins_left", Balance())});
+    const auto listeners = onDoubled;  // copied: a listener may add or remove listeners
+    for (const auto& listener : listeners)
+        listener();
 }
 
 void DailyRewards::Reset() {

@@ -72,6 +72,8 @@ public:
     WallTime now;
     std::vector<std::function<void(int day)>> onClaimPrize;
     std::vector<std::function<void(bool error, const std::string& message)>> onInitialize;
+    // Told when the "Daily_Reward" video's grant has been added.
+    std::vector<std::function<void()>> onDoubled;
 
     void CheckRewards();
     void ClaimPrize();

@@ -66,6 +66,11 @@ void DailyRewardsInterface::OnCreate() {
         if (DailyRewardsInterface* panel = self.get(); panel != nullptr && panel->IsActiveAndEnabled())
             panel->OnClaimPrize(day);
     });
+    // The reward is doubled once: the button goes until the next claim.
+    dailyRewards_->onDoubled.push_back([self] {
+        if (DailyRewardsInterface* panel = self.get())
+            Show(panel->buttonDouble, false);
+    });
     dailyRewards_->onInitialize.push_back([self](bool error, const std::string& message) {
         if (DailyRewardsInterface* panel = self.get(); panel != nullptr && panel->IsActiveAndEnabled())
             panel->OnInitialize(error, message);
@@ -189,6 +194,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
     if (reward == nullptr)
         return;
     Show(panelReward, true);
+    Show(buttonDouble, true);
     if (Image* picture = imageReward.get())
         picture->sprite = reward->sprite;
     if (Text* text = textReward.get()) {

@@ -17,7 +17,8 @@
 // Claim (the claim button): ClaimPrize (the reward panel shows "You got 50 coins!", or
 // "You got X!" for an amount below 1), the daily-reward reminder a day later
 // (NotificationManagerAndroid), UpdateUI. The reward panel's
-// doubling button asks for the "Daily_Reward" video.
+// doubling button asks for the "Daily_Reward" video; once its grant came, the button is gone
+// until the next claim, so one claim is doubled once from the panel.
 //
 // The texts come from `texts` through `translate` (the language table), so a change of
 // language shows at the next update.
