@@ -47,6 +47,7 @@
 #include "shell/back_key.h"
 #include "shell/click_sound.h"
 #include "shell/settings_menu.h"
+#include "shell/topmost_shown.h"
 #include "themes/scenery_tint.h"
 #include "themes/theme_catalogue.h"
 #include "themes/theme_manager.h"
@@ -88,15 +89,17 @@ std::string MonsterFile(int32_t index) {
 }  // namespace
 
 void game_scene::AddBackKeyAndMusic(Engine& engine, Object& on, const BackActions& back) {
-    // Escape goes back one screen: out of the pause menu or the shop, else home.
-    on.AddComponent<BackKey>([back] {
-        if (const Object* menu = back.menuPanel.get(); menu != nullptr && menu->activeSelf()) {
-            back.closeMenu();
-        } else if (const Object* shop = back.shopPanel.get(); shop != nullptr && shop->activeSelf()) {
-            back.closeShop();
-        } else {
-            back.home();
+    const Engine* scene = &engine;
+    on.AddComponent<BackKey>([back, scene] {
+        std::vector<Object*> shown;
+        for (const BackActions::Closable& entry : back.panels)
+            shown.push_back(entry.panel.get());
+        if (const Object* top = TopmostShown(*scene, shown)) {
+            for (const BackActions::Closable& entry : back.panels)
+                if (entry.panel.get() == top && entry.close)
+                    return entry.close();
         }
+        back.home();
     });
     Object& music = home_scene::BuildMusicPlayer(engine, "sounds/music_game", 0.8f);
     if (Object* menu = back.menuPanel.get()) {
@@ -189,11 +192,16 @@ void BuildGameScene(Engine& engine) {
     GameButton& navigation = engine.CreateObject("GameButton").AddComponent<GameButton>();
     navigation.shopPanel = board.shopPanel;
     navigation.gamePanel = &gamePanel;
+    using game_scene::OnBoard;
     game_scene::AddBackKeyAndMusic(
         engine, navigation.object(),
-        {board.menuPanel, board.shopPanel, game_scene::OnBoard(board, &Board::UnpauseGame),
-         game_scene::OnBoard(board, &Board::HideShopDialog),
-         game_scene::OnBoard(board, playTest ? &Board::LeavePlayTest : &Board::Gohome)});
+        {.panels = {{board.congratsPanel, OnBoard(board, &Board::CloseCongrats)},
+                    {board.shopPanel, OnBoard(board, &Board::HideShopDialog)},
+                    {board.skipConfirmationPanel, OnBoard(board, &Board::HideSkipLevelConfirmationPanel)},
+                    {board.trashPanel, OnBoard(board, &Board::HideTrashPanel)},
+                    {board.menuPanel, OnBoard(board, &Board::UnpauseGame)}},
+         .home = OnBoard(board, playTest ? &Board::LeavePlayTest : &Board::Gohome),
+         .menuPanel = board.menuPanel});
     engine.CreateObject("TouchInputManager").AddComponent<TouchInputManager>();
     home_scene::LocalizeKeyedLabels(engine);
 }

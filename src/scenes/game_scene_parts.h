@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "board/board_scene_fields.h"
 #include "platform/core/math.h"
@@ -56,9 +57,16 @@ Object& BuildPlayScaffold(Engine& engine, std::string background);
 
 // Escape on `on`: closes the pause menu or the shop when one is open, else goes home; and the
 // game music, switched from the pause menu's music switch.
+// Escape closes the panel shown on top the way its own button does (the pause menu, the shop,
+// the congratulations, a power-up's panel); with none of them shown it goes home.
 struct BackActions {
-    Ref<Object> menuPanel, shopPanel;
-    std::function<void()> closeMenu, closeShop, home;
+    struct Closable {
+        Ref<Object> panel;
+        std::function<void()> close;
+    };
+    std::vector<Closable> panels;
+    std::function<void()> home;
+    Ref<Object> menuPanel;  // the pause menu, whose music switch drives the scene's music
 };
 void AddBackKeyAndMusic(Engine& engine, Object& on, const BackActions& back);
 // The picture sets of the tiles, goals and trash buttons, and the stars.

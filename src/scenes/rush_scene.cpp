@@ -64,11 +64,14 @@ void BuildRushModeScene(Engine& engine) {
     rush_scene::BuildBoosts(ui, canvas, board);
     game_scene::BuildCoinLayer(ui, canvas, board, board);
     rush_scene::BuildPanels(ui, canvas, board);
+    using rush_scene::OnRushBoard;
     game_scene::AddBackKeyAndMusic(
         engine, engine.CreateObject("RushNavigation"),
-        {board.menuPanel, board.shopPanel, rush_scene::OnRushBoard(board, &RushBoard::UnpauseGame),
-         rush_scene::OnRushBoard(board, &RushBoard::HideShopDialog),
-         rush_scene::OnRushBoard(board, &RushBoard::GoHome)});
+        {.panels = {{board.congratsPanel, OnRushBoard(board, &RushBoard::CloseCongrats)},
+                    {board.shopPanel, OnRushBoard(board, &RushBoard::HideShopDialog)},
+                    {board.menuPanel, OnRushBoard(board, &RushBoard::UnpauseGame)}},
+         .home = OnRushBoard(board, &RushBoard::GoHome),
+         .menuPanel = board.menuPanel});
     engine.CreateObject("TouchInputManagerRush").AddComponent<TouchInputManagerRush>();
     home_scene::LocalizeKeyedLabels(engine);
 }
