@@ -55,7 +55,7 @@ TEST(PixelCompositorTest, RowsBlendLikeTheReferenceWithAndWithoutModulation) {
     }
     const Modulation modulations[] = {{}, {255, 255, 255, 128}, {40, 200, 90, 255}, {10, 20, 30, 77}};
     for (const Modulation& m : modulations) {
-        for (int count : {203, 4, 3, 1}) {
+        for (int count : {203, 12, 8, 7, 4, 3, 1}) {  // eight at a time, four, one
             std::vector<uint32_t> dest = original;
             PixelCompositor::BlendRow(dest.data(), source.data(), count, m);
             for (size_t i = 0; i < dest.size(); ++i) {

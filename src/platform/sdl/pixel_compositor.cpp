@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QB_BLEND_AVX2 1
+#endif
 
 namespace qb {
 namespace {
@@ -70,6 +74,60 @@ inline __m128i Blend2(__m128i s, __m128i d) {
     return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, alpha), _mm_mullo_epi16(d, inv)));
 }
 
+#if defined(QB_BLEND_AVX2)
+// The same on four pixels at once, where the processor has AVX2 (chosen when running): each
+// 128-bit half holds two pixels as Div255x8 and Blend2 have them.
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i Blend4(__m256i s, __m256i d) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xff), 0xff);
+    const __m256i colourLanes = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    s = _mm256_or_si256(_mm256_and_si256(s, colourLanes), alphaLanes);
+    const __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, alpha), _mm256_mullo_epi16(d, inv)));
+}
+
+// BlendRow eight pixels at a time; returns how many it blended (a multiple of eight).
+__attribute__((target("avx2"))) int BlendRowAvx2(uint32_t* dest, const uint32_t* source, int count,
+                                                 Modulation m) {
+    const bool plain = m.None();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i modulation =
+        _mm256_set_epi16(m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b, m.a, m.r, m.g, m.b);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
+        const __m256i alpha = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1)
+            continue;  // eight transparent pixels
+        if (plain && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), s);  // eight opaque pixels
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dest + i));
+        __m256i lo = _mm256_unpacklo_epi8(s, zero), hi = _mm256_unpackhi_epi8(s, zero);
+        if (!plain) {
+            lo = Div255x16(_mm256_mullo_epi16(lo, modulation));
+            hi = Div255x16(_mm256_mullo_epi16(hi, modulation));
+        }
+        lo = Blend4(lo, _mm256_unpacklo_epi8(d, zero));
+        hi = Blend4(hi, _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // The bilinear sample between (c, row) and (c + 1, row + 1): `top` and `bottom` point at the
 // two texels of each row, wx and wy from 0 to 256.
 inline uint32_t Bilinear(const uint32_t* top, const uint32_t* bottom, uint32_t wx, uint32_t wy) {
@@ -99,6 +157,10 @@ PixelRect IntersectRects(const PixelRect& a, const PixelRect& b) {
 
 void PixelCompositor::BlendRow(uint32_t* dest, const uint32_t* source, int count, Modulation m) {
     int i = 0;
+#if defined(QB_BLEND_AVX2)
+    if (HasAvx2())
+        i = BlendRowAvx2(dest, source, count, m);
+#endif
 #if defined(__SSE2__)
     const bool plain = m.None();
     const __m128i zero = _mm_setzero_si128();
